@@ -1,0 +1,68 @@
+// Fixed arrays of the world model: created once with every element zero and
+// never resized. Indices come from files, the editor and the mouse, so every
+// access is checked: outside the array a read gives a zero element and a write
+// lands in a scratch element that is cleared before each use.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+template <class T>
+class FixedArray {
+public:
+    // Entries 0 to limit.
+    void create(int64_t limit) { items_.assign(size_t(limit + 1), T{}); }
+    void destroy() { items_.clear(); }
+    int64_t size() const { return int64_t(items_.size()); }
+    bool valid(int64_t i) const { return i >= 0 && i < size(); }
+
+    T& operator[](int64_t i) {
+        if (valid(i)) return items_[size_t(i)];
+        sink_ = T{};
+        return sink_;
+    }
+    const T& operator[](int64_t i) const {
+        if (valid(i)) return items_[size_t(i)];
+        static const T zero{};
+        return zero;
+    }
+
+private:
+    std::vector<T> items_;
+    T sink_{};
+};
+
+// A rows x columns matrix with the same checked access.
+template <class T>
+class FixedGrid {
+public:
+    void create(int64_t rows, int64_t columns) {
+        rows_ = rows;
+        columns_ = columns;
+        items_.assign(size_t(rows * columns), T{});
+    }
+    void destroy() {
+        items_.clear();
+        rows_ = columns_ = 0;
+    }
+    int64_t rows() const { return rows_; }
+    int64_t columns() const { return columns_; }
+    bool valid(int64_t row, int64_t column) const {
+        return row >= 0 && row < rows_ && column >= 0 && column < columns_;
+    }
+
+    T& at(int64_t row, int64_t column) {
+        if (valid(row, column)) return items_[size_t(row * columns_ + column)];
+        sink_ = T{};
+        return sink_;
+    }
+    const T& at(int64_t row, int64_t column) const {
+        if (valid(row, column)) return items_[size_t(row * columns_ + column)];
+        static const T zero{};
+        return zero;
+    }
+
+private:
+    std::vector<T> items_;
+    int64_t rows_ = 0, columns_ = 0;
+    T sink_{};
+};

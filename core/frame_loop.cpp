@@ -1,0 +1,180 @@
+#include "core/frame_loop.h"
+
+#include "core/exits.h"
+#include "core/game_keys.h"
+#include "core/numeric.h"
+#include "core/scan_codes.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "editor/editor.h"
+#include "mapfiles/loading.h"
+#include "menu/menu.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/system.h"
+#include "platform/text.h"
+#include "rendering/hud.h"
+#include "rendering/world_drawing.h"
+#include "simulation/passes.h"
+
+void examine_input() {
+    pf::examine_keyboard();
+    pf::examine_mouse();
+}
+
+// Across, then down. The second test wins over the first, so on a map smaller
+// than the screen the view starts at a negative world position.
+void clamp_camera_to_map() {
+    if (-scroll_x < 1.0f) scroll_x = -1.0f;
+    if (map_width < float(screen_width) - scroll_x) scroll_x = float(screen_width) - map_width;
+    if (-scroll_y < 1.0f) scroll_y = -1.0f;
+    if (map_height < float(screen_height) - scroll_y) scroll_y = float(screen_height) - map_height;
+}
+
+void begin_frame() {
+    frame_start_tick = int32_t(pf::tick_count_ms());
+    frame_counter += 1;
+    // The measured frame time includes this wait for the vertical blank.
+    pf::flip_buffers(1);
+    pf::set_frame_rate(to_int32(refresh_setting));
+    mouse_x = pf::get_mouse_x();
+    mouse_y = pf::get_mouse_y();
+}
+
+// Every match overwrites the values, so the last match wins and a helicopter
+// wins over a soldier; without a match they keep what they held.
+void find_viewer() {
+    viewer_found = 0;
+    reset_list(soldier_list);
+    while (SoldierRecord* s = next_element(soldier_list)) {
+        if (s->name != followed_unit_name) continue;
+        viewer_x = to_int32(s->x + 12.0f);
+        viewer_y = to_int32(s->y + 15.0f);
+        viewer_health = s->health;
+        viewer_team = s->team;
+        viewer_rockets = s->rockets;
+        viewer_guided_missiles = s->guided_missiles;
+        viewer_grenades = s->grenades;
+        viewer_kind = "kolo";
+        viewer_found = 1;
+    }
+    reset_list(helicopter_list);
+    while (HelicopterRecord* h = next_element(helicopter_list)) {
+        if (h->pilot_name != followed_unit_name) continue;
+        viewer_x = to_int32(h->x + 128.0f);
+        viewer_y = to_int32(h->y + 128.0f);
+        viewer_health = h->health;
+        viewer_rockets = h->rockets;
+        viewer_guided_missiles = h->guided_missiles;
+        viewer_team = h->team;
+        viewer_grenades = 0;
+        viewer_kind = "helikopter";
+        viewer_found = 1;
+    }
+}
+
+// Right wins when both buttons are held.
+void sample_mouse_buttons() {
+    mouse_button = 0;
+    if (pf::is_mouse_button_down(1)) mouse_button = 1;
+    if (pf::is_mouse_button_down(2)) mouse_button = 2;
+}
+
+// A stopped world is not paced. A frame in which a state key reset
+// frame_start_tick neither sleeps nor reports a stutter.
+void pace_frame() {
+    if (simulation_running != 1) {
+        frame_start_tick = 0;
+        frame_elapsed_ms = 0;
+        return;
+    }
+    if (frame_start_tick == 0) {
+        frame_elapsed_ms = 0;
+        return;
+    }
+    // Two readings of a clock that wraps at 2^32.
+    frame_elapsed_ms = int32_t(pf::tick_count_ms() - uint32_t(frame_start_tick));
+    const int32_t left = frame_time_ms - frame_elapsed_ms;
+    if (left > 0) pf::sleep_ms(left);
+    if (left < 0 && frame_elapsed_ms < 100)
+        status_message = std::string("Wykryto tnięcie się gry o "_pl) +
+                         pf::int_to_text(frame_elapsed_ms - frame_time_ms) + " minisekund";
+}
+
+void check_end_key() {
+    if (!pf::key_pushed(KEY_END)) return;
+    pf::close_screen();
+    common_exit();
+}
+
+namespace {
+
+bool always() { return true; }
+bool outside_editor() { return editor_mode == 0; }
+bool in_editor() { return editor_mode == 1; }
+bool running() { return simulation_running == 1; }
+bool bleeding() { return blood_enabled == 1 && simulation_running == 1; }
+bool camera_free() { return free_camera == 1; }
+bool menu_open() { return menu_state == 1; }
+bool plain_play() { return editor_mode == 0 && simulation_running == 1; }
+
+void quick_save_key() {
+    if (pf::key_released(KEY_F12)) quick_save();
+}
+void quick_load_key() {
+    if (pf::key_released(KEY_F11)) quick_load();
+}
+
+// Each phase's condition is tested when it begins, so it sees what the phases
+// before it in the same frame changed.
+struct Phase {
+    bool (*when)();
+    void (*run)();
+};
+
+const Phase FRAME_PHASES[] = {
+    {always, examine_input},
+    {outside_editor, clamp_camera_to_map},
+    {always, quick_save_key},
+    {always, quick_load_key},
+    {always, begin_frame},
+    {always, find_viewer},
+    {always, sample_mouse_buttons},
+    {always, draw_world},
+    {always, game_state_keys},
+    {running, update_soldiers},
+    {running, update_bullets},
+    {running, update_mounted_guns},
+    {running, update_rockets},
+    {running, update_grenades},
+    {running, update_guided_missiles},
+    {always, make_far_soldiers_dormant},
+    {bleeding, update_blood},
+    {running, update_corpses},
+    {running, update_smoke},
+    {running, update_pickups},
+    {running, update_explosions},
+    {always, wake_dormant_soldiers},
+    {running, update_helicopters},
+    {camera_free, move_free_camera},
+    {always, draw_hud},
+    {menu_open, run_menu},
+    {plain_play, draw_play_cursor},
+    {in_editor, run_editor},
+    {always, pace_frame},
+    {always, check_end_key},
+};
+
+}  // namespace
+
+bool run_frame() {
+    if (pf::program_ended()) return false;
+    for (const Phase& phase : FRAME_PHASES) {
+        if (phase.when()) phase.run();
+        // An exit taken inside a pass ends the frame there.
+        if (pf::program_ended()) return false;
+    }
+    return true;
+}

@@ -1,0 +1,208 @@
+// The record types of the world lists, each with its fields in their declared
+// order and widths. A new record has every number 0 and every text empty.
+// Fields marked runtime are not kept in map and save files.
+#pragma once
+#include <cstdint>
+#include <string>
+
+using text = std::string;  // single-byte Windows-1250
+
+struct SoldierRecord {
+    float x = 0;               // left edge of the body box
+    float y = 0;               // top edge of the body box
+    float vertical_speed = 0;  // pixels per frame, positive downwards
+    int8_t helmet = 0;         // 0 none, 1 standard, 2 flat, 3 desert, 4 officer's hat, 5 pilot's cap
+    int8_t backpack = 0;       // 0 none, 1 standard, 2 mini, 3 big, 4 special
+    int8_t health = 0;         // dies below 0
+    int8_t rockets = 0;
+    int8_t burst_cooldown = 0;  // runtime
+    int8_t weapon = 0;  // 0 none, 1 rifle, 2 bazooka, 3 machine gun, 4 shotgun, 5 pistol, 6 guided, 7 grenade
+    int8_t weapon_ready = 0;  // runtime, 0 after a switch, up to 100
+    int8_t inaccuracy = 0;    // spread of rockets in degrees
+    text name;
+    float aim_x = 0;  // runtime, world
+    float aim_y = 0;  // runtime, world
+    int8_t has_parachute = 0;
+    int8_t team = 0;              // 0 neutral
+    int8_t burst_shots_left = 0;  // runtime
+    text target_name;             // runtime, never set
+    int8_t has_target = 0;        // runtime
+    int8_t important = 0;         // never made dormant; woken at once
+    float destination_x = 0;
+    int8_t has_machine_gun = 0;
+    int8_t has_shotgun = 0;
+    int8_t has_pistol = 0;
+    int8_t has_rifle = 0;
+    text riding_in;  // pilot_name of the helicopter ridden in; "" on foot; " " jumped out
+    float pose = 0;  // 0 stand, 1 walk right, 2 walk left, 3 seated, 4 jump, 5 climb, 6 slide down
+    float anim_frame = 0;  // 1 to 9
+    int8_t guided_missiles = 0;
+    float spare_62 = 0;
+    int8_t grenades = 0;
+    float reload_timer = 0;  // frames since the last shot
+    int16_t route_id = 0;    // row of route_table
+    int16_t route_step = 0;  // next waypoint index in the row, down to 0; -1 none
+};
+
+// The same fields as SoldierRecord; name stands right after vertical_speed.
+struct DormantSoldierRecord {
+    float x = 0;
+    float y = 0;
+    float vertical_speed = 0;
+    text name;
+    int8_t helmet = 0;
+    int8_t backpack = 0;
+    int8_t health = 0;
+    int8_t rockets = 0;
+    int8_t burst_cooldown = 0;
+    int8_t weapon = 0;
+    int8_t weapon_ready = 0;
+    int8_t inaccuracy = 0;
+    float aim_x = 0;
+    float aim_y = 0;
+    int8_t has_parachute = 0;
+    int8_t team = 0;
+    int8_t burst_shots_left = 0;
+    text target_name;
+    int8_t has_target = 0;
+    int8_t important = 0;
+    float destination_x = 0;
+    int8_t has_machine_gun = 0;
+    int8_t has_shotgun = 0;
+    int8_t has_pistol = 0;
+    int8_t has_rifle = 0;
+    text riding_in;
+    float pose = 0;
+    float anim_frame = 0;
+    int8_t guided_missiles = 0;
+    float spare_62 = 0;
+    int8_t grenades = 0;
+    float reload_timer = 0;
+    int16_t route_id = 0;
+    int16_t route_step = 0;
+};
+
+struct HelicopterRecord {
+    float x = 0;  // top-left of the 256 x 256 box
+    float y = 0;
+    float vertical_speed = 0;
+    float horizontal_speed = 0;
+    float tilt = 0;
+    int8_t health = 0;
+    int8_t rockets = 0;
+    int8_t rocket_reload = 0;  // 0 to 20
+    int8_t accuracy = 0;
+    text pilot_name;  // identity; "Pusty" when empty
+    float aim_x = 0;  // screen coordinates
+    float aim_y = 0;
+    int8_t team = 0;
+    text target_name;
+    int8_t has_target = 0;
+    float destination_x = 0;
+    int8_t has_pilot = 0;
+    float gun_x = 0;
+    float gun_y = 0;
+    float gun_angle = 0;
+    int8_t facing_left = 0;
+    text model;  // "cobra", "huey", "Schweizer"
+    int8_t passengers = 0;  // runtime, may reach -1
+    int8_t guided_missiles = 0;
+    int8_t guided_reload = 0;  // 0 to 20
+    float spare_67 = 0;
+};
+
+struct TriangleRecord {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    int8_t material = 0;  // 1 rock, 2-6 water frames, 7 grass, 8 ice, 9 sand, 10 stones
+    float spare_25 = 0;
+};
+
+struct TerrainPieceRecord {
+    float x = 0;
+    float y = 0;
+    float piece_id = 0;  // images piece_id + 1000, 2000, 3000, 4000
+    float width = 0;     // both 0: taken from the sprite when first drawn
+    float height = 0;
+};
+
+struct BulletRecord {
+    float x = 0;
+    float y = 0;
+    int8_t team = 0;
+    float vx = 0;
+    float vy = 0;
+};
+
+struct ExplosionRecord {
+    float x = 0;  // top-left of the image; damage centre +16, +16
+    float y = 0;
+    float angle = 0;
+    int8_t frame = 0;  // 0 to 9, image 30 + frame
+};
+
+struct CorpseRecord {
+    float x = 0;
+    float y = 0;
+    int8_t variant = 0;  // 1 to 10
+    int8_t age = 0;
+};
+
+struct RocketRecord {
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+    int8_t flies_right = 0;
+    text owner_name;
+    int8_t team = 0;
+    float vx = 0;
+    float vy = 0;
+};
+
+struct PickupRecord {
+    float x = 0;
+    float y = 0;
+    int8_t amount = 0;
+    int8_t kind = 0;  // 0 medkit, 1 bazooka ammunition
+};
+
+struct SmokeRecord {
+    float x = 0;
+    float y = 0;
+    int8_t life = 0;
+};
+
+struct BloodDropRecord {
+    float x = 0;
+    float y = 0;
+    float direction = 0;  // moves along (-cos d, -sin d)
+    float vertical_speed = 0;
+};
+
+struct MountedGunRecord {
+    float tilt = 0;  // comes before the position
+    float x = 0;
+    float y = 0;
+    float gun_angle = 0;
+};
+
+struct LadderRecord {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct GuidedMissileRecord {
+    float x = 0;
+    float y = 0;
+    float heading = 0;  // 0 up, 90 right
+    int8_t team = 0;
+};
+
+struct GrenadeRecord {
+    float x = 0;  // centre
+    float y = 0;
+    float fall = 0;
+    float heading = 0;
+    float fuse = 0;  // frames since the throw
+};

@@ -1,0 +1,6 @@
+// The start-up: from the process's first moment to the first frame.
+#pragma once
+
+// Runs every step of the start-up. False when the program ended during it
+// (a platform service failed to open; its box was shown).
+bool start_up();

@@ -1,0 +1,132 @@
+#include "mapfiles/loading.h"
+
+#include "core/snow.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "mapfiles/map_file.h"
+#include "mapfiles/name_lists.h"
+#include "platform/clock.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+#include "platform/text.h"
+
+text dialog_file_name;
+int32_t file_list_first;
+float list_scroll;
+
+namespace {
+
+const char* const QUICKSAVE = "save\\quicksave";
+
+// Entry i of the save list less its ".dat"; empty outside the list.
+text save_list_name(int32_t i) {
+    if (i < 0 || size_t(i) >= save_file_names.size()) return text();
+    const text& entry = save_file_names[size_t(i)];
+    return pf::left(entry, pf::len(entry) - 4);
+}
+
+void close_panels_and_resume() {
+    dialog_file_name.clear();
+    load_dialog_open = 0;
+    save_dialog_open = 0;
+    simulation_running = 1;
+    menu_state = 0;
+    file_list_first = 0;
+    list_scroll = 0.0f;
+}
+
+// The game ships its folders, but a user may have removed one.
+bool write_into(const char* folder, const text& base) {
+    if (!pf::file_exists(folder)) pf::create_folder(folder);
+    return write_map_file(base);
+}
+
+bool refuse_unsafe(const text& name) {
+    if (is_safe_file_name(name)) return false;
+    status_message = std::string("Niedozwolona nazwa pliku: "_pl) + name;
+    return true;
+}
+
+}  // namespace
+
+bool is_safe_file_name(const text& name) {
+    if (name.empty() || name.find("..") != text::npos) return false;
+    for (char c : name)
+        if (c == '\\' || c == '/' || uint8_t(c) < 32 || c == 127) return false;
+    // The longest name on disk is name + ".dat.new", in UTF-8.
+    return pf::cp1250_to_utf8(name).size() + 8 <= 255;
+}
+
+void resolve_save_name() {
+    if (dialog_file_name.empty()) dialog_file_name = save_list_name(file_list_first);
+    if (dialog_file_name.empty())
+        dialog_file_name = "Random name," + pf::int_to_text(pf::random(RANDOM_SAVE_NAME_MAX));
+}
+
+void start_up_map_load() { read_map_file("mapy\\demo"); }
+
+void quick_save() {
+    const bool saved = write_into("save", QUICKSAVE);
+    rescan_file_lists();
+    status_message = saved ? "Zapisano quicksave"_pl : "Nie udało się zapisać quicksave"_pl;
+}
+
+// A missing quick save is reported and changes nothing, the snow included.
+void quick_load() {
+    const bool loaded = read_map_file(QUICKSAVE);
+    rescan_file_lists();
+    if (!loaded) {
+        status_message = "Nie ma zapisu quicksave"_pl;
+        return;
+    }
+    status_message = "Wyczytano quicksave";
+    if (snow_enabled == 1) spread_snow_after_quick_load();
+}
+
+void panel_load() {
+    dialog_file_name = save_list_name(file_list_first);
+    const bool loaded =
+        is_safe_file_name(dialog_file_name) && read_map_file("save\\" + dialog_file_name);
+    rescan_file_lists();
+    if (!loaded) {
+        // Nothing was loaded: the menu stays as it is, and says so.
+        status_message = std::string("Nie ma zapisu "_pl) + dialog_file_name;
+        dialog_file_name.clear();
+        return;
+    }
+    close_panels_and_resume();
+    if (snow_enabled == 1) spread_snow_around_view();
+}
+
+void panel_save() {
+    resolve_save_name();
+    if (refuse_unsafe(dialog_file_name)) {
+        dialog_file_name.clear();
+        return;
+    }
+    const text name = dialog_file_name;
+    const bool saved = write_into("save", "save\\" + name);
+    rescan_file_lists();
+    close_panels_and_resume();
+    if (!saved) status_message = std::string("Nie udało się zapisać gry "_pl) + name;
+}
+
+void delete_save() {
+    resolve_save_name();
+    if (!refuse_unsafe(dialog_file_name)) {
+        pf::delete_file("save\\" + dialog_file_name + ".dat");
+        pf::delete_file("save\\" + dialog_file_name + ".pak");
+    }
+    rescan_file_lists();
+    dialog_file_name.clear();
+    pf::move_mouse(mouse_x, mouse_y - 20);
+}
+
+void editor_save_map() {
+    if (refuse_unsafe(map_name)) return;
+    const bool saved = write_into("mapy", "mapy\\" + map_name);
+    rescan_file_lists();
+    status_message = std::string(saved ? "Zapisałem mape nazwą "_pl : "Nie zapisałem mapy nazwą "_pl) +
+                     map_name;
+}

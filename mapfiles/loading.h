@@ -1,0 +1,34 @@
+// Every place where the game reads or writes a map: the start-up map, the
+// quick save and load, the menu panels' load, save and delete, and the
+// editor's map save. Each runs to its end inside the frame that starts it.
+#pragma once
+#include <cstdint>
+
+#include "core/records.h"
+
+// The save name typed in the save panel; every panel flow empties it.
+extern text dialog_file_name;
+// The entry of save_file_names shown in the panels' first row.
+extern int32_t file_list_first;
+// The scroll position shared by the panels' lists.
+extern float list_scroll;
+
+constexpr int32_t RANDOM_SAVE_NAME_MAX = 5000000;
+
+// "mapy\demo"; a missing file leaves the world empty.
+void start_up_map_load();
+// F12 and F11: "save\quicksave".
+void quick_save();
+void quick_load();
+// The load panel's " Wyczytaj ": the save of the selected row.
+void panel_load();
+// The save panel's " Zapisz " and " Kasuj ".
+void panel_save();
+void delete_save();
+// The editor's " Zapisz mapę ": "mapy\" + map_name.
+void editor_save_map();
+// An empty typed name takes the selected row's name, else a random one.
+void resolve_save_name();
+// True when a name can only ever name a file directly inside its folder: no
+// folder separators, no "..", no control characters, not too long.
+bool is_safe_file_name(const text& name);

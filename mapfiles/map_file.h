@@ -1,0 +1,19 @@
+// The map and save files: base + ".dat", a line-oriented text file of the
+// header and keyword-led records, and base + ".pak", the pack of the terrain
+// pieces' images. The only reader and the only writer of maps and saves.
+#pragma once
+#include <string>
+
+constexpr int MAP_HEADER_LINES = 9;
+constexpr int MAX_PIECE_ID = 1000;
+
+// Reads base.dat and base.pak into the world model. False, changing nothing
+// at all, when base.dat cannot be opened.
+bool read_map_file(const std::string& base);
+// Writes the current world to base.dat and base.pak. The old files are
+// replaced only once both new ones are complete, so a failure part-way keeps
+// them; false when the files could not be written.
+bool write_map_file(const std::string& base);
+
+// The number rule of map lines: text_to_int on the trimmed line.
+int64_t map_number(const std::string& line);

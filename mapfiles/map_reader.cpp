@@ -1,0 +1,195 @@
+#include <cstdint>
+
+#include "core/numeric.h"
+#include "core/world.h"
+#include "mapfiles/image_pack.h"
+#include "mapfiles/map_file.h"
+#include "mapfiles/record_fields.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+#include "platform/pack.h"
+#include "platform/sprites.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int MAP_FILE_ID = 0;
+
+// One value line. Lines missing at the end of the file read as empty.
+text value_line() { return pf::trim(pf::read_line(MAP_FILE_ID)); }
+int64_t number_line() { return map_number(value_line()); }
+
+// Reads each field of a record from its line. A float takes the nearest
+// float of the integer; integer fields keep the low bits of their width.
+struct LineReader {
+    void operator()(float& f) const { f = float(number_line()); }
+    void operator()(int8_t& i) const { i = wrap_int<int8_t>(number_line()); }
+    void operator()(uint8_t& i) const { i = wrap_int<uint8_t>(number_line()); }
+    void operator()(int16_t& i) const { i = wrap_int<int16_t>(number_line()); }
+    void operator()(int32_t& i) const { i = wrap_int<int32_t>(number_line()); }
+    void operator()(text& t) const { t = value_line(); }
+};
+
+template <class Record>
+void read_list_record(WorldList<Record>& list) {
+    LineReader reader;
+    visit_fields(reader, *add_element(list));
+}
+
+void read_terrain_piece() {
+    TerrainPieceRecord* piece = add_element(terrain_piece_list);
+    LineReader reader;
+    visit_fields(reader, *piece);
+    read_piece_images(*piece);
+}
+
+// A record that would pass index 1000 is read and dropped, so that its value
+// lines are not taken for keywords.
+void read_waypoint() {
+    const float y = float(number_line());
+    const float x = float(number_line());
+    const text name = value_line();
+    if (waypoint_last >= waypoint_capacity) return;
+    waypoint_last += 1;
+    waypoint_y[waypoint_last] = y;
+    waypoint_x[waypoint_last] = x;
+    waypoint_name[waypoint_last] = name;
+}
+
+void read_link() {
+    const int64_t b = number_line();
+    const int64_t a = number_line();
+    waypoint_links.at(a, b) = 1;  // outside the matrix: dropped
+}
+
+struct DecorationSet {
+    FixedArray<float>& x;
+    FixedArray<float>& y;
+    FixedArray<int16_t>& angle;
+    FixedArray<uint8_t>& alpha;
+    FixedArray<int16_t>& image;
+    int32_t& last;
+};
+
+DecorationSet back_set() {
+    return {back_decoration_x,     back_decoration_y,     back_decoration_angle,
+            back_decoration_alpha, back_decoration_image, back_decoration_last};
+}
+DecorationSet front_set() {
+    return {front_decoration_x,     front_decoration_y,     front_decoration_angle,
+            front_decoration_alpha, front_decoration_image, front_decoration_last};
+}
+
+// The image comes before the alpha.
+void read_decoration(DecorationSet set) {
+    const float x = float(number_line());
+    const float y = float(number_line());
+    const int16_t angle = wrap_int<int16_t>(number_line());
+    const int16_t image = wrap_int<int16_t>(number_line());
+    const uint8_t alpha = wrap_int<uint8_t>(number_line());
+    if (set.last >= decoration_capacity) return;
+    set.last += 1;
+    set.x[set.last] = x;
+    set.y[set.last] = y;
+    set.angle[set.last] = angle;
+    set.image[set.last] = image;
+    set.alpha[set.last] = alpha;
+}
+
+void read_route_cell() {
+    const int64_t row = number_line();
+    const int64_t step = number_line();
+    const int64_t waypoint = number_line();
+    route_table.at(row, step) = float(waypoint);  // outside the table: dropped
+}
+
+void clear_decoration_set(DecorationSet set) {
+    for (int32_t i = 0; i <= set.last && i <= decoration_capacity; ++i) {
+        set.x[i] = 0;
+        set.y[i] = 0;
+        set.angle[i] = 0;
+        set.alpha[i] = 0;
+        set.image[i] = 0;
+    }
+    set.last = -1;
+}
+
+void empty_world() {
+    clear_list(soldier_list);
+    clear_list(dormant_soldier_list);
+    clear_list(bullet_list);
+    clear_list(explosion_list);
+    clear_list(corpse_list);
+    clear_list(rocket_list);
+    clear_list(pickup_list);
+    clear_list(smoke_list);
+    clear_list(blood_list);
+    clear_list(helicopter_list);
+    clear_list(terrain_piece_list);
+    clear_list(triangle_list);
+    clear_list(mounted_gun_list);
+    clear_list(ladder_list);
+    clear_list(guided_missile_list);
+    clear_list(grenade_list);
+    for (int32_t i = 0; i <= waypoint_last && i <= waypoint_capacity; ++i)
+        for (int32_t j = 0; j <= waypoint_last && j <= waypoint_capacity; ++j)
+            waypoint_links.at(i, j) = 0;
+    waypoint_last = -1;
+    clear_decoration_set(back_set());
+    clear_decoration_set(front_set());
+    for (int k = 1; k <= MAX_PIECE_ID; ++k)
+        for (int layer = 1; layer <= 4; ++layer) pf::free_sprite(k + layer * 1000);
+}
+
+void read_header() {
+    map_name = value_line();
+    scroll_x = float(number_line());
+    scroll_y = float(number_line());
+    map_width = float(number_line());
+    map_height = float(number_line());
+    mouse_x = wrap_int<int32_t>(number_line());
+    mouse_y = wrap_int<int32_t>(number_line());
+    player_name = value_line();
+    followed_unit_name = value_line();
+}
+
+// A line that is no keyword is skipped by itself.
+void read_record(const text& keyword) {
+    if (keyword == "kolo") read_list_record(soldier_list);
+    if (keyword == "duch") read_list_record(dormant_soldier_list);
+    if (keyword == "nabuj") read_list_record(bullet_list);
+    if (keyword == "wybuch") read_list_record(explosion_list);
+    if (keyword == "trup") read_list_record(corpse_list);
+    if (keyword == "pocisk") read_list_record(rocket_list);
+    if (keyword == "apteczka") read_list_record(pickup_list);
+    if (keyword == "dym") read_list_record(smoke_list);
+    if (keyword == "krew") read_list_record(blood_list);
+    if (keyword == "karabin") read_list_record(mounted_gun_list);
+    if (keyword == "helikopter") read_list_record(helicopter_list);
+    if (keyword == "teren") read_terrain_piece();
+    if (keyword == "trujkat") read_list_record(triangle_list);
+    if (keyword == "drabina") read_list_record(ladder_list);
+    if (keyword == "naprowadzka") read_list_record(guided_missile_list);
+    if (keyword == "Checkpoint") read_waypoint();
+    if (keyword == "Poloczenie") read_link();
+    if (keyword == "Aozdoba") read_decoration(back_set());
+    if (keyword == "Bozdoba") read_decoration(front_set());
+    if (keyword == "Drogakolo" || keyword == "Drogaduch") read_route_cell();
+}
+
+}  // namespace
+
+int64_t map_number(const std::string& line) { return pf::text_to_int(pf::trim(line)); }
+
+bool read_map_file(const std::string& base) {
+    if (!pf::open_file_for_reading(MAP_FILE_ID, base + ".dat")) return false;
+    pf::open_pack(base + ".pak");
+    read_header();
+    pf::move_mouse(mouse_x, mouse_y);
+    frame_counter = 0;
+    empty_world();
+    while (!pf::at_end_of_file(MAP_FILE_ID)) read_record(value_line());
+    pf::close_pack();
+    pf::close_file(MAP_FILE_ID);
+    return true;
+}

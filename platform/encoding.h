@@ -1,0 +1,73 @@
+// Windows-1250, the game's one text encoding, and its conversion to and from
+// UTF-8 at the platform's edges (font, typed text, file names).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pf {
+
+// Unicode of the bytes 0x80 to 0xFF; 0 where the code page leaves a byte unused.
+inline constexpr std::array<uint16_t, 128> CP1250_HIGH = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
+
+constexpr uint32_t cp1250_to_unicode(uint8_t byte) {
+    return byte < 0x80 ? byte : CP1250_HIGH[byte - 0x80];
+}
+
+// The Windows-1250 byte of a code point, or -1 when it has none.
+constexpr int unicode_to_cp1250(uint32_t code) {
+    if (code < 0x80) return int(code);
+    for (int i = 0; i < 128; ++i)
+        if (CP1250_HIGH[i] != 0 && CP1250_HIGH[i] == code) return 0x80 + i;
+    return -1;
+}
+
+// Decodes one UTF-8 sequence at text[i], advancing i; malformed bytes give
+// U+FFFD and advance by one.
+constexpr uint32_t next_utf8_code(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return uint8_t(text[k]); };
+    uint8_t b0 = byte(i);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int length = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t code = b0 & (0xFF >> (length + 1));
+    for (int k = 1; k < length; ++k) {
+        uint8_t b = byte(i + k);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (b & 0x3F);
+    }
+    i += length;
+    return code;
+}
+
+// Characters without a Windows-1250 byte become '?'.
+std::string utf8_to_cp1250(std::string_view utf8);
+std::string cp1250_to_utf8(std::string_view cp1250);
+
+}  // namespace pf

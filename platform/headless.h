@@ -1,0 +1,82 @@
+// The headless seam: the same platform layer run with SDL's dummy video and
+// audio drivers, a controllable clock, scripted input and read-back of the
+// composed picture. Tests select it before platform_set_up; the game is not
+// built differently for it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+enum class Service {
+    Display,
+    Quads,
+    TgaDecoder,
+    TiffDecoder,
+    PngDecoder,
+    JpegDecoder,
+    Keyboard,
+    Mouse,
+    Sound,
+    OggDecoder,
+    FlacDecoder,
+    Count
+};
+
+struct HeadlessConfig {
+    int desktop_width = 1024;
+    int desktop_height = 768;
+    int desktop_depth = 32;
+    // Base folder of every relative game file name; empty: beside the program.
+    std::string base_folder;
+    // Services that report failure when opened.
+    bool fail[int(Service::Count)] = {};
+    // Clock start; the clock moves only by sleep_ms, flips and advance_clock.
+    uint32_t start_tick = 1000;
+    int64_t start_date = 1700000000;
+    uint64_t random_seed = 12345;
+};
+
+void enable_headless(const HeadlessConfig& config);
+void disable_headless();
+bool headless();
+
+// Clock.
+void advance_clock(uint32_t ms);
+// Every following flip costs this many milliseconds of the headless clock
+// (the work and vertical-blank wait of a frame); 0 after enable_headless.
+void set_flip_ms(uint32_t ms);
+uint32_t total_sleep_ms();  // summed sleep_ms since set-up
+
+// Scripted input, delivered as SDL events and read by the next examine_*.
+void script_key_down(int code);
+void script_key_up(int code);
+// A key that types text (UTF-8 as a keyboard layout would give it):
+// down with its character; script_key_up later lets it arrive.
+void script_typing_key_down(int code, const std::string& utf8_text);
+void script_mouse_motion(int dx, int dy);
+void script_mouse_button(int button, bool down);
+
+// Recorded instead of shown.
+struct RecordedMessage {
+    std::string title;  // Windows-1250
+    std::string text;
+};
+const std::vector<RecordedMessage>& recorded_messages();
+
+struct RecordedSound {
+    int sound;
+    int volume;
+    bool overlapping;
+    int channel;
+};
+const std::vector<RecordedSound>& recorded_sounds();
+
+// The composed back buffer, r + 256 g + 65536 b; 0 outside or without a screen.
+uint32_t screen_pixel(int x, int y);
+int flip_count();
+// Writes the back buffer as PNG (any mode), for screenshots.
+bool save_screen_png(const std::string& host_file);
+
+}  // namespace pf

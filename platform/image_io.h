@@ -1,0 +1,28 @@
+// Image files to pictures (SDL2_image) and pictures to PNG bytes (libpng).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace pf {
+
+// A game file name (Windows-1250, backslashes) of a BMP, PNG, JPEG, TGA or TIFF
+// image; false for a missing, unreadable or oversized image.
+bool load_picture_file(const std::string& game_file, Picture& out);
+// An image file held in memory.
+bool load_picture_memory(const uint8_t* data, size_t size, Picture& out);
+
+// 8-bit RGB PNG (alpha dropped, not interlaced) of pixels laid out as in a
+// Picture, row_pixels apart.
+bool encode_png(const uint32_t* pixels, int width, int height, int row_pixels,
+                std::vector<uint8_t>& out);
+// Writes bytes to a path on disk; false when any of it fails.
+bool write_host_file(const std::string& host_file, const std::vector<uint8_t>& bytes);
+
+// Releases the decoders (graphics shutdown).
+void release_image_decoders();
+
+}  // namespace pf

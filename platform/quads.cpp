@@ -1,0 +1,249 @@
+// Textured quads on the sprites' keyed textures, drawn as two triangles each
+// with SDL_RenderGeometry. Consecutive quads on one texture are queued and go
+// to the renderer together (see flush_quads for SDL's software renderer); any
+// other drawing on the back buffer first lets the queue land, so the
+// program's drawing order holds exactly.
+#include "platform/quads.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "platform/graphics_parts.h"
+#include "platform/headless.h"
+#include "platform/internal.h"
+#include "platform/numbered_store.h"
+#include "platform/screen.h"
+#include "platform/sprite_store.h"
+
+namespace pf {
+
+namespace {
+
+struct Quad {
+    int sprite = 0;
+    // Corners c1 to c4 (texture top-left, top-right, bottom-right, bottom-left),
+    // relative to the point the quad is displayed at.
+    float x[4] = {};
+    float y[4] = {};
+    float width = 0;  // the upright size that rotations turn
+    float height = 0;
+    int angle = 0;  // accumulated, whole degrees in [0, 360)
+};
+
+struct Batch {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+};
+
+NumberedStore<Quad> quads;
+Batch batch;
+bool bilinear = false;
+// Kept as given; every quad is drawn with source-alpha blending.
+int blend_source = 0;
+int blend_destination = 0;
+
+// Beyond this the renderers' integer conversions are not safe; no sensible
+// screen position comes near it.
+constexpr float COORDINATE_LIMIT = 1.0e7f;
+
+Quad* live_quad(int q) {
+    return screen::active() ? quads.find(q) : nullptr;
+}
+
+void set_upright(Quad& quad) {
+    const float w = quad.width, h = quad.height;
+    const float xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+    for (int i = 0; i < 4; ++i) {
+        quad.x[i] = xs[i];
+        quad.y[i] = ys[i];
+    }
+}
+
+int normalised_degrees(int64_t degrees) {
+    return int(((degrees % 360) + 360) % 360);
+}
+
+// The upright rectangle turned about its centre, clockwise on screen (y grows
+// downwards). Quarter turns are exact so that pixel edges stay put.
+void set_rotated(Quad& quad, int degrees) {
+    double c, s;
+    switch (normalised_degrees(degrees)) {
+        case 0:
+            c = 1, s = 0;
+            break;
+        case 90:
+            c = 0, s = 1;
+            break;
+        case 180:
+            c = -1, s = 0;
+            break;
+        case 270:
+            c = 0, s = -1;
+            break;
+        default: {
+            double radians = normalised_degrees(degrees) * (std::numbers::pi / 180.0);
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
+    }
+    set_upright(quad);
+    const double cx = quad.width / 2.0, cy = quad.height / 2.0;
+    for (int i = 0; i < 4; ++i) {
+        double dx = quad.x[i] - cx, dy = quad.y[i] - cy;
+        quad.x[i] = float(cx + dx * c - dy * s);
+        quad.y[i] = float(cy + dx * s + dy * c);
+    }
+}
+
+// Clockwise on screen (y down) is a positive cross product.
+bool clockwise(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+}
+
+bool usable(float v) {
+    return std::isfinite(v) && std::fabs(v) < COORDINATE_LIMIT;
+}
+
+}  // namespace
+
+namespace screen {
+
+void flush_quads() {
+    if (batch.vertices.empty()) return;
+    if (SDL_Renderer* renderer = screen::renderer()) {
+        const int count = int(batch.vertices.size());
+        if (screen::software_renderer()) {
+            // SDL's software renderer takes two triangles of one call that
+            // share an edge and form an upright rectangle for a plain copy,
+            // judging the texture's orientation by two corners only: quarter
+            // turns come out mirrored, and neighbouring terrain triangles
+            // would show the wrong part of their texture. One call per
+            // triangle keeps every triangle its own mapping.
+            for (int i = 0; i + 3 <= count; i += 3)
+                SDL_RenderGeometry(renderer, batch.texture, &batch.vertices[i], 3, nullptr, 0);
+        } else {
+            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), count, nullptr, 0);
+        }
+    }
+    batch.vertices.clear();
+}
+
+void drop_queued_quads() {
+    batch.vertices.clear();
+    batch.texture = nullptr;
+}
+
+}  // namespace screen
+
+bool init_quads() {
+    if (!screen::active()) return false;
+    return !(headless() && internal::headless_config().fail[int(Service::Quads)]);
+}
+
+bool create_quad(int q, int sprite_number) {
+    if (!screen::active()) return false;
+    const Sprite* sprite = find_sprite(sprite_number);
+    if (!sprite) return false;
+    Quad& quad = quads.make(q);
+    quad.sprite = sprite_number;
+    quad.width = float(sprite->picture.width);
+    quad.height = float(sprite->picture.height);
+    set_upright(quad);
+    return true;
+}
+
+bool quad_exists(int q) {
+    const Quad* quad = live_quad(q);
+    return quad && find_sprite(quad->sprite);
+}
+
+void set_quad_filtering(int on) {
+    if (screen::active()) bilinear = on != 0;
+}
+
+void begin_quads() {}
+void end_quads() {
+    screen::flush_quads();
+}
+
+void display_quad(int q, float x, float y, int alpha) {
+    const Quad* quad = live_quad(q);
+    SDL_Renderer* renderer = screen::renderer();
+    if (!quad || !renderer || alpha <= 0) return;
+    Sprite* sprite = find_sprite(quad->sprite);
+    if (!sprite) return;
+    SDL_FPoint corner[4];
+    for (int i = 0; i < 4; ++i) {
+        corner[i] = SDL_FPoint{quad->x[i] + x, quad->y[i] + y};
+        if (!usable(corner[i].x) || !usable(corner[i].y)) return;
+    }
+    const bool first = clockwise(corner[0], corner[1], corner[3]);
+    const bool second = clockwise(corner[1], corner[2], corner[3]);
+    if (!first && !second) return;
+
+    Picture& picture = sprite->picture;
+    // An upload must not change what the quads queued before it show.
+    if (copy_is_stale(picture.keyed)) screen::flush_quads();
+    SDL_Texture* texture = keyed_texture(picture, renderer, sprite->key_colour);
+    if (!texture) return;
+    const SDL_ScaleMode scale = bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (picture.keyed.scale != scale || batch.texture != texture) screen::flush_quads();
+    set_copy_scale(picture.keyed, renderer, scale);
+    batch.texture = texture;
+
+    const SDL_Color colour{255, 255, 255, Uint8(alpha > 255 ? 255 : alpha)};
+    static constexpr SDL_FPoint TEXTURE_CORNER[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto add = [&](int a, int b, int c) {
+        for (int i : {a, b, c})
+            batch.vertices.push_back(SDL_Vertex{corner[i], colour, TEXTURE_CORNER[i]});
+    };
+    if (first) add(0, 1, 3);
+    if (second) add(1, 2, 3);
+}
+
+void rotate_quad(int q, int degrees, int relative) {
+    Quad* quad = live_quad(q);
+    if (!quad) return;
+    if (relative) {
+        quad->angle = normalised_degrees(int64_t(quad->angle) + degrees);
+        set_rotated(*quad, quad->angle);
+    } else {
+        set_rotated(*quad, degrees);
+        quad->angle = 0;
+    }
+}
+
+void zoom_quad(int q, int width, int height) {
+    Quad* quad = live_quad(q);
+    if (!quad) return;
+    quad->width = float(width);
+    quad->height = float(height);
+    set_upright(*quad);
+}
+
+void transform_quad(int q, float x1, float y1, float, float x2, float y2, float, float x3, float y3,
+                    float, float x4, float y4, float) {
+    Quad* quad = live_quad(q);
+    if (!quad) return;
+    const float xs[4] = {x1, x2, x3, x4}, ys[4] = {y1, y2, y3, y4};
+    for (int i = 0; i < 4; ++i) {
+        quad->x[i] = xs[i];
+        quad->y[i] = ys[i];
+    }
+}
+
+void set_quad_blending(int source, int destination) {
+    blend_source = source;
+    blend_destination = destination;
+}
+
+// Quads live as long as the graphics set-up.
+void release_quads() {
+    screen::drop_queued_quads();
+    quads.clear();
+    bilinear = false;
+}
+
+}  // namespace pf

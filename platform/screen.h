@@ -1,0 +1,34 @@
+// The open screen as the graphics files share it (only platform/ includes
+// this). Everything drawn on the back buffer goes through the renderer handed
+// out here; quads are queued, so every other kind of drawing first lets the
+// queued quads land to keep the program's drawing order.
+#pragma once
+#include <SDL.h>
+
+namespace pf::screen {
+
+// Between graphics set-up and release; outside it every operation does nothing.
+bool active();
+// init_display succeeded (video and font services are up).
+bool video_ready();
+
+// The renderer of the open screen; null when none is open.
+SDL_Renderer* renderer();
+// Like renderer(), after the queued quads have been drawn: for every drawing
+// that is not a quad.
+SDL_Renderer* renderer_for_drawing();
+int width();
+int height();
+// The headless back buffer (ARGB8888) that the software renderer draws into;
+// null in real mode.
+SDL_Surface* headless_surface();
+// The renderer is SDL's software one (headless, or no GPU).
+bool software_renderer();
+int flips();
+
+// Implemented by the quads: draws the queued quads now.
+void flush_quads();
+// Implemented by the quads: forgets queued quads and quad textures' state.
+void drop_queued_quads();
+
+}  // namespace pf::screen

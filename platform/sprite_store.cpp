@@ -1,0 +1,44 @@
+#include "platform/sprite_store.h"
+
+#include <utility>
+
+#include "platform/numbered_store.h"
+
+namespace pf {
+
+namespace {
+NumberedStore<Sprite> sprites;
+}
+
+Sprite* find_sprite(int n) {
+    return sprites.find(n);
+}
+
+Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
+    erase_sprite(n);
+    Sprite& sprite = sprites.make(n);
+    sprite.picture.width = picture.width;
+    sprite.picture.height = picture.height;
+    sprite.picture.pixels = std::move(picture.pixels);
+    sprite.texture_mode = texture_mode;
+    drop_textures(picture);
+    return &sprite;
+}
+
+void erase_sprite(int n) {
+    if (Sprite* old = sprites.find(n)) {
+        drop_textures(old->picture);
+        sprites.erase(n);
+    }
+}
+
+void drop_sprite_textures() {
+    sprites.for_each([](Sprite& sprite) { drop_textures(sprite.picture); });
+}
+
+void clear_sprites() {
+    drop_sprite_textures();
+    sprites.clear();
+}
+
+}  // namespace pf

@@ -1,0 +1,16 @@
+// Set-up and release of the platform layer as a whole.
+#pragma once
+#include <string>
+
+namespace pf {
+
+// The platform layer's own set-up: memory, text handling, files, images and
+// drawing defaults. The folder beside the program becomes the base of every
+// relative game file name (a headless run may give its own).
+void platform_set_up();
+// Releases everything and marks the program as ended; calls after it do nothing
+// harmful. The executable returns from main when program_ended() is true.
+void shutdown_and_exit();
+bool program_ended();
+
+}  // namespace pf

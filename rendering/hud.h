@@ -1,0 +1,5 @@
+// The head-up display and the play cursor.
+#pragma once
+
+void draw_hud();
+void draw_play_cursor();

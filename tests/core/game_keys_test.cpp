@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/scan_codes.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "platform/headless.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+std::string pl(std::string_view s) { return std::string(s); }
+
+TEST(PauseKey, TogglesTheWorldWithItsMessages) {
+    GameHarness game;
+    game.tap(KEY_P);
+    EXPECT_EQ(simulation_running, 0);
+    EXPECT_EQ(status_message, pl("Pauza włączona"_pl));
+    game.tap(KEY_P);
+    EXPECT_EQ(simulation_running, 1);
+    EXPECT_EQ(status_message, pl("Pauza wyłączona"_pl));
+}
+
+TEST(PauseKey, WithTheMenuOpenDoesNothingAndItsReleaseIsUsedUp) {
+    GameHarness game;
+    game.tap(KEY_ESCAPE);
+    ASSERT_EQ(menu_state, 1);
+    status_message = "x";
+    game.tap(KEY_P);
+    EXPECT_EQ(simulation_running, 0);
+    EXPECT_EQ(status_message, "x");
+    game.tap(KEY_ESCAPE);  // the menu closes and the world runs
+    EXPECT_EQ(simulation_running, 1);
+    game.frames(2);  // the old release of P is not reported late
+    EXPECT_EQ(simulation_running, 1);
+}
+
+TEST(PauseKey, WithTheEditorOnDoesNothing) {
+    GameHarness game;
+    game.tap(KEY_F2);
+    ASSERT_EQ(editor_mode, 1);
+    status_message = "x";
+    game.tap(KEY_P);
+    EXPECT_EQ(simulation_running, 1);
+    EXPECT_EQ(status_message, "x");
+}
+
+TEST(MenuKey, OpensWhilePausedAndClosingAlwaysRunsTheWorld) {
+    GameHarness game;
+    game.tap(KEY_P);
+    ASSERT_EQ(simulation_running, 0);
+    game.tap(KEY_ESCAPE);
+    EXPECT_EQ(menu_state, 1);
+    EXPECT_EQ(simulation_running, 0);
+    EXPECT_EQ(status_message, pl("Menu włączone"_pl));
+    load_dialog_open = 1;
+    game.tap(KEY_ESCAPE);
+    EXPECT_EQ(menu_state, 0);
+    EXPECT_EQ(simulation_running, 1);
+    EXPECT_EQ(load_dialog_open + save_dialog_open + options_dialog_open, 0);
+    EXPECT_EQ(status_message, pl("Gra aktywna"_pl));
+}
+
+TEST(EditorKey, WorksWithTheMenuOpenAndThenEscDoesNothing) {
+    GameHarness game;
+    game.tap(KEY_ESCAPE);
+    game.tap(KEY_F2);
+    EXPECT_EQ(editor_mode, 1);
+    EXPECT_EQ(free_camera, 1);
+    EXPECT_EQ(menu_state, 1);
+    EXPECT_EQ(status_message, pl("Tryb edycji włączony"_pl));
+    game.tap(KEY_ESCAPE);
+    EXPECT_EQ(menu_state, 1);
+    game.tap(KEY_F2);
+    EXPECT_EQ(editor_mode, 0);
+    EXPECT_EQ(free_camera, 0);
+    EXPECT_EQ(status_message, pl("Tryb edycji wyłączony"_pl));
+    game.tap(KEY_ESCAPE);
+    EXPECT_EQ(menu_state, 0);
+}
+
+TEST(EditorKey, SwitchingOffSpreadsTheSnowAroundTheCurrentView) {
+    GameHarness game;
+    game.tap(KEY_F2);
+    const float before = snow_x[1];
+    scroll_x = -20000;  // the editor moved the view far away
+    scroll_y = -300;
+    game.tap(KEY_F2);
+    bool moved = snow_x[1] != before;
+    EXPECT_TRUE(moved);
+    std::set<int> kinds;
+    for (int i = 1; i <= 1000; ++i) {
+        const float sx = snow_x[i] + scroll_x, sy = snow_y[i] + scroll_y;
+        ASSERT_GE(sx, -screen_width / 2.0f);
+        ASSERT_LE(sx, 1.5f * screen_width);
+        ASSERT_GE(sy, -screen_height / 2.0f);
+        ASSERT_LE(sy, 1.5f * screen_height);
+        kinds.insert(snow_size[i]);
+    }
+    EXPECT_EQ(*kinds.begin(), 1);
+    EXPECT_EQ(*kinds.rbegin(), 10);
+}
+
+TEST(FollowKeys, F5WithoutSoldiersDoesNothing) {
+    GameHarness game;
+    followed_unit_name = "Kowal";
+    game.tap(KEY_F5);
+    game.tap(KEY_F6);
+    EXPECT_EQ(followed_unit_name, "Kowal");
+}
+
+TEST(FollowKeys, EverySoldierAndHelicopterCanBeChosen) {
+    GameHarness game;
+    for (const char* name : {"A", "B", "C"}) add_element(soldier_list)->name = name;
+    for (const char* name : {"Pusty", "D"}) add_element(helicopter_list)->pilot_name = name;
+    std::set<std::string> soldiers, helicopters;
+    for (int i = 0; i < 40; ++i) {
+        game.tap(KEY_F5);
+        soldiers.insert(followed_unit_name);
+        EXPECT_EQ(list_index(soldier_list), -1);
+        game.tap(KEY_F6);
+        helicopters.insert(followed_unit_name);
+    }
+    EXPECT_EQ(soldiers, (std::set<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(helicopters, (std::set<std::string>{"Pusty", "D"}));
+    game.tap(KEY_F7);
+    EXPECT_EQ(followed_unit_name, player_name);
+}
+
+TEST(SpeedKeys, HoldingMinusReachesZeroAndStops) {
+    GameHarness game;
+    game.key_down(KEY_MINUS);
+    game.frames(20);
+    EXPECT_EQ(frame_time_ms, 0);
+    EXPECT_EQ(status_message, pl("Szybkość gry zwiększona"_pl));
+    status_message = "x";
+    game.frames(5);
+    EXPECT_EQ(frame_time_ms, 0);
+    EXPECT_EQ(status_message, "x");  // at the limit no message is set
+    game.key_up(KEY_MINUS);
+
+    frame_time_ms = 98;
+    game.key_down(KEY_EQUALS);
+    game.frames(4);
+    EXPECT_EQ(frame_time_ms, 100);
+    EXPECT_EQ(status_message, pl("Szybkosc gry zmniejszona"_pl));
+}
+
+TEST(StateKeys, ToggleFrameNeitherSleepsNorReportsAStutter) {
+    GameHarness game;
+    pf::set_flip_ms(30);  // would be a 10 ms stutter
+    game.key_down(KEY_ESCAPE);
+    game.frame();
+    game.key_up(KEY_ESCAPE);
+    status_message = "x";
+    game.frame();  // opens the menu
+    ASSERT_EQ(menu_state, 1);
+    game.key_down(KEY_ESCAPE);
+    game.frame();
+    game.key_up(KEY_ESCAPE);
+    status_message = "x";
+    game.frame();  // closes it: the world runs again, this frame unpaced
+    ASSERT_EQ(simulation_running, 1);
+    EXPECT_EQ(status_message, pl("Gra aktywna"_pl));
+    game.frame();
+    EXPECT_EQ(status_message, pl("Wykryto tnięcie się gry o 10 minisekund"_pl));
+}
+
+TEST(FreeCamera, ArrowKeysMoveTheViewOnlyWhileFree) {
+    GameHarness game;
+    editor_mode = 1;  // no clamp
+    struct Case {
+        int key;
+        float dx, dy;
+    };
+    for (Case c : {Case{KEY_UP, 0, 30}, Case{KEY_DOWN, 0, -30}, Case{KEY_LEFT, 30, 0},
+                   Case{KEY_RIGHT, -30, 0}}) {
+        free_camera = 1;
+        scroll_x = scroll_y = 0;
+        game.key_down(c.key);
+        game.frames(2);
+        EXPECT_EQ(scroll_x, 2 * c.dx) << c.key;
+        EXPECT_EQ(scroll_y, 2 * c.dy) << c.key;
+        free_camera = 0;
+        game.frame();
+        EXPECT_EQ(scroll_x, 2 * c.dx) << c.key;
+        game.key_up(c.key);
+        game.frame();
+    }
+    free_camera = 1;
+    scroll_x = 0;
+    game.key_down(KEY_LEFT);
+    game.key_down(KEY_RIGHT);
+    game.frames(3);
+    EXPECT_EQ(scroll_x, 0);  // opposite keys cancel
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include "platform/pack.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+#include <zlib.h>
+
+#include "platform/files.h"
+
+#include "tests/platform_services/services_fixture.h"
+
+// The largest single allocation since the last reset: shows whether a corrupt
+// size made the reader reserve memory the file cannot fill.
+static std::atomic<size_t> largest_allocation{0};
+
+static void* tracked_allocation(size_t size) {
+    size_t seen = largest_allocation.load();
+    while (size > seen && !largest_allocation.compare_exchange_weak(seen, size)) {
+    }
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) std::abort();
+    return memory;
+}
+
+void* operator new(size_t size) {
+    return tracked_allocation(size);
+}
+void* operator new[](size_t size) {
+    return tracked_allocation(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+using test_support::read_host_file;
+using test_support::write_host_file;
+
+std::string u32(uint32_t value) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out.push_back(char(value >> (8 * i)));
+    return out;
+}
+
+std::string entry(uint32_t unpacked, uint32_t stored, const std::string& bytes) {
+    return u32(unpacked) + u32(stored) + bytes;
+}
+
+std::string as_text(const std::vector<uint8_t>* block) {
+    return block ? std::string(block->begin(), block->end()) : std::string("<none>");
+}
+
+// Every entry the reader gives, until it gives none twice in a row.
+std::vector<std::string> read_pack(const std::string& name) {
+    std::vector<std::string> entries;
+    if (!pf::open_pack(name)) return entries;
+    int misses = 0;
+    while (misses < 2 && entries.size() < 100) {
+        const std::vector<uint8_t>* block = pf::next_pack_file();
+        misses = block ? 0 : misses + 1;
+        entries.push_back(as_text(block));
+    }
+    pf::close_pack();
+    return entries;
+}
+
+std::string noise(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 2463534242u;
+    for (char& c : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = char(state);
+    }
+    return bytes;
+}
+
+TEST_F(ServicesTest, PackLayoutHasAPlainAndACompressedEntry) {
+    ASSERT_TRUE(pf::create_pack("t.pak"));
+    const std::string small = "abcd";  // compressing it would only grow it
+    const std::string zeros(1000, '\0');
+    ASSERT_TRUE(
+        pf::add_pack_memory(reinterpret_cast<const uint8_t*>(small.data()), small.size(), 9));
+    ASSERT_TRUE(
+        pf::add_pack_memory(reinterpret_cast<const uint8_t*>(zeros.data()), zeros.size(), 9));
+    ASSERT_TRUE(pf::close_pack());
+
+    const std::string bytes = read_host_file(host("t.pak"));
+    ASSERT_GE(bytes.size(), 12u + 8u);
+    EXPECT_EQ(bytes.substr(0, 12), entry(4, 4, "abcd"));
+    EXPECT_EQ(bytes.substr(12, 4), u32(1000));
+    uint32_t stored = uint8_t(bytes[16]) | uint8_t(bytes[17]) << 8 | uint8_t(bytes[18]) << 16 |
+                      uint32_t(uint8_t(bytes[19])) << 24;
+    EXPECT_LT(stored, 1000u);
+    ASSERT_EQ(bytes.size(), 20u + stored);  // nothing else: no header, no index
+
+    std::vector<uint8_t> unpacked(1000, 0xFF);
+    uLongf unpacked_size = 1000;
+    ASSERT_EQ(uncompress(unpacked.data(), &unpacked_size,
+                         reinterpret_cast<const Bytef*>(bytes.data() + 20), stored),
+              Z_OK);
+    EXPECT_EQ(std::string(unpacked.begin(), unpacked.end()), zeros);
+
+    EXPECT_EQ(read_pack("t.pak"), (std::vector<std::string>{small, zeros, "<none>", "<none>"}));
+}
+
+TEST_F(ServicesTest, PackFilesRoundTripAndUnreadableFilesAddNothing) {
+    const std::string image = noise(3000);  // does not compress: stored plain
+    const std::string text(5000, 'k');
+    ASSERT_TRUE(write_host_file(host("1003.png"), image));
+    ASSERT_TRUE(write_host_file(host("2003.png"), text));
+    ASSERT_TRUE(write_host_file(host("empty.png"), ""));
+    ::mkdir(host("folder").c_str(), 0777);
+
+    ASSERT_TRUE(pf::create_pack("demo.pak"));
+    EXPECT_TRUE(pf::add_pack_file("1003.png", 9));
+    EXPECT_FALSE(pf::add_pack_file("missing.png", 9));
+    EXPECT_FALSE(pf::add_pack_file("empty.png", 9));
+    EXPECT_FALSE(pf::add_pack_file("folder", 9));
+    EXPECT_TRUE(pf::add_pack_file("2003.png", 0));  // level 0 stores; still not smaller
+    EXPECT_TRUE(pf::add_pack_file("2003.png", 9));
+    EXPECT_TRUE(pf::add_pack_file("2003.png", 99));  // out-of-range level is held to 9
+    ASSERT_TRUE(pf::close_pack());
+
+    const std::string bytes = read_host_file(host("demo.pak"));
+    EXPECT_EQ(bytes.substr(0, 8), u32(3000) + u32(3000));
+    EXPECT_EQ(bytes.substr(3008, 4), u32(5000));
+    EXPECT_EQ(read_pack("demo.pak"),
+              (std::vector<std::string>{image, text, text, text, "<none>", "<none>"}));
+}
+
+TEST_F(ServicesTest, EntriesCutShortAreMissingAndEndThePack) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> entries;
+    };
+    const std::string none = "<none>";
+    const Case cases[] = {
+        {"", {none, none}},
+        {"\x05\x00\x00", {none, none}},
+        {u32(10) + "\x0A", {none, none}},
+        {entry(10, 10, "abc"), {none, none}},
+        {entry(2, 2, "hi") + entry(3, 3, "ab"), {"hi", none, none}},
+        {entry(2, 2, "hi") + entry(2, 2, "yo"), {"hi", "yo", none, none}},
+        {entry(0, 0, ""), {"", none, none}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write_host_file(host("cut.pak"), c.bytes));
+        EXPECT_EQ(read_pack("cut.pak"), c.entries) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST_F(ServicesTest, CorruptSizesGiveNoEntryAndNoHugeAllocation) {
+    std::string zeros(1000, '\0');
+    std::vector<uint8_t> packed(compressBound(1000));
+    uLongf packed_size = uLongf(packed.size());
+    ASSERT_EQ(compress2(packed.data(), &packed_size, reinterpret_cast<const Bytef*>(zeros.data()),
+                        1000, 9),
+              Z_OK);
+    const std::string deflated(packed.begin(), packed.begin() + long(packed_size));
+    const std::string junk = noise(40);
+    const std::string none = "<none>";
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        // Sizes the stored bytes could never unpack to; the next entry still reads.
+        {entry(0xFFFFFFFFu, 40, junk) + entry(2, 2, "ok"), {none, "ok", none, none}},
+        {entry(600u << 20, 40, junk), {none, none}},
+        {entry(100000, 40, junk), {none, none}},
+        {entry(500, 40, junk) + entry(2, 2, "ok"), {none, "ok", none, none}},
+        // A stored size beyond the end of the file.
+        {entry(0xFFFFFFF0u, 0xFFFFFFF0u, junk), {none, none}},
+        {entry(1000, 0xFFFFFFF0u, junk), {none, none}},
+        // Good data that does not unpack to exactly the stated size.
+        {entry(999, uint32_t(deflated.size()), deflated), {none, none}},
+        {entry(1001, uint32_t(deflated.size()), deflated), {none, none}},
+        {entry(1000, uint32_t(deflated.size()), deflated), {zeros, none, none}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write_host_file(host("bad.pak"), c.bytes));
+        largest_allocation = 0;
+        std::vector<std::string> entries = read_pack("bad.pak");
+        EXPECT_LT(largest_allocation.load(), size_t(1) << 20) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(entries, c.entries) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST_F(ServicesTest, PackWritesThatFailAreReported) {
+    EXPECT_FALSE(pf::create_pack("no_folder\\x.pak"));
+    const std::string data = noise(100000);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
+    EXPECT_FALSE(pf::add_pack_memory(bytes, data.size(), 9));
+    EXPECT_FALSE(pf::close_pack());
+
+    ASSERT_TRUE(pf::create_pack("/dev/full"));
+    pf::add_pack_memory(bytes, data.size(), 9);
+    EXPECT_FALSE(pf::close_pack());
+}
+
+TEST_F(ServicesTest, OnePackAtATime) {
+    EXPECT_EQ(pf::next_pack_file(), nullptr);  // none open
+    ASSERT_TRUE(pf::create_pack("a.pak"));
+    const uint8_t data[] = {1, 2, 3};
+    ASSERT_TRUE(pf::add_pack_memory(data, sizeof(data), 9));
+    EXPECT_EQ(pf::next_pack_file(), nullptr);  // a pack being written gives nothing
+    EXPECT_FALSE(pf::add_pack_memory(nullptr, 10, 9));
+    EXPECT_FALSE(pf::add_pack_memory(data, 0, 9));
+    // Opening for reading closes the written pack first, so it is complete.
+    ASSERT_TRUE(pf::open_pack("a.pak"));
+    const std::vector<uint8_t>* block = pf::next_pack_file();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(*block, std::vector<uint8_t>(data, data + 3));
+    EXPECT_FALSE(pf::add_pack_memory(data, sizeof(data), 9));  // read-only
+    EXPECT_FALSE(pf::open_pack("missing.pak"));
+    EXPECT_EQ(pf::next_pack_file(), nullptr);
+    EXPECT_FALSE(pf::close_pack());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicesTest, DamagedPacksNeverReadOutsideTheirBytes) {
+    ASSERT_TRUE(pf::create_pack("good.pak"));
+    const std::string plain = noise(300);
+    const std::string packable(2000, 'w');
+    for (const std::string* data : {&plain, &packable, &plain})
+        pf::add_pack_memory(reinterpret_cast<const uint8_t*>(data->data()), data->size(), 9);
+    ASSERT_TRUE(pf::close_pack());
+    const std::string good = test_support::read_host_file(host("good.pak"));
+    ASSERT_FALSE(good.empty());
+
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 400; ++round) {
+        std::string damaged = good.substr(0, next() % (good.size() + 1));
+        for (int flips = int(next() % 4); flips >= 0 && !damaged.empty(); --flips)
+            damaged[next() % damaged.size()] = char(next());
+        ASSERT_TRUE(test_support::write_host_file(host("damaged.pak"), damaged));
+        largest_allocation = 0;
+        std::vector<std::string> entries = read_pack("damaged.pak");
+        // Every entry uses up at least its 8 header bytes.
+        EXPECT_LE(entries.size(), damaged.size() / 8 + 2) << round;
+        EXPECT_LT(largest_allocation.load(), size_t(4) << 20) << round;
+    }
+}
+
+}  // namespace
