@@ -112,7 +112,7 @@ struct Series {
 const Series SERIES[] = {
     {30, "animacja\\wybuch\\", 9, ".bmp", TEXTURE, MAGENTA},
     {56, "animgosc\\trup\\", 10, ".bmp", PLAIN, MAGENTA},
-    {88, "tektury\\woda", 5, ".png", TEXTURE, NO_KEY},
+    {89, "tektury\\woda", 5, ".png", TEXTURE, NO_KEY},  // woda1 is image 90
     {98, "animacja\\nogi\\biegprawo\\", 9, ".bmp", PLAIN, MAGENTA},
     {107, "animacja\\nogi\\bieglewo\\", 9, ".bmp", PLAIN, MAGENTA},
     {117, "animacja\\nogi\\skok\\", 9, ".bmp", PLAIN, MAGENTA},

@@ -51,7 +51,9 @@ bool refuse_unsafe(const text& name) {
 }  // namespace
 
 bool is_safe_file_name(const text& name) {
-    if (name.empty() || name.find("..") != text::npos) return false;
+    // Without separators a name cannot leave its folder; "." and ".." alone
+    // are refused all the same.
+    if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
         if (c == '\\' || c == '/' || uint8_t(c) < 32 || c == 127) return false;
     // The longest name on disk is name + ".dat.new", in UTF-8.

@@ -2,6 +2,7 @@
 // header and keyword-led records, and base + ".pak", the pack of the terrain
 // pieces' images. The only reader and the only writer of maps and saves.
 #pragma once
+#include <cstdint>
 #include <string>
 
 constexpr int MAP_HEADER_LINES = 9;
@@ -10,9 +11,10 @@ constexpr int MAX_PIECE_ID = 1000;
 // Reads base.dat and base.pak into the world model. False, changing nothing
 // at all, when base.dat cannot be opened.
 bool read_map_file(const std::string& base);
-// Writes the current world to base.dat and base.pak. The old files are
-// replaced only once both new ones are complete, so a failure part-way keeps
-// them; false when the files could not be written.
+// Writes the current world to base.dat and base.pak. Both are written under
+// temporary names first and put in place only when both are complete, so a
+// failure while writing keeps the old save; false when they could not be
+// written or put in place.
 bool write_map_file(const std::string& base);
 
 // The number rule of map lines: text_to_int on the trimmed line.

@@ -23,7 +23,12 @@ bool walk_folder(const std::string& folder, const std::string& pattern,
     return true;
 }
 
-bool is_file(const text&, int type) { return type == pf::ENTRY_FILE; }
+// The platform's pattern ignores letter case, but the loads add ".dat" back
+// to the listed name less its last four characters: only a name that ends in
+// exactly ".dat" can be loaded, saved over and deleted again.
+bool is_dat_file(const text& name, int type) {
+    return type == pf::ENTRY_FILE && pf::text_equal(pf::right(name, 4), ".dat");
+}
 bool is_folder(const text&, int type) { return type == pf::ENTRY_FOLDER; }
 // Byte for byte, so an upper-case "PNG" is not a decoration image.
 bool is_png_file(const text& name, int type) {
@@ -51,8 +56,8 @@ void scan_name_list(std::vector<text>& list, int32_t& count, const std::string& 
 }
 
 void rescan_file_lists() {
-    scan_name_list(map_file_names, map_file_count, "mapy", "*.dat", is_file, whole_name);
-    scan_name_list(save_file_names, save_file_count, "save", "*.dat", is_file, whole_name);
+    scan_name_list(map_file_names, map_file_count, "mapy", "*.dat", is_dat_file, whole_name);
+    scan_name_list(save_file_names, save_file_count, "save", "*.dat", is_dat_file, whole_name);
 }
 
 void scan_terrain_sets() {

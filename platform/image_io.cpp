@@ -90,8 +90,28 @@ bool load_picture_file(const std::string& game_file, Picture& out) {
     return picture_from_surface(IMG_Load(path.c_str()), out);
 }
 
+namespace {
+
+// A PNG states its size in its first chunk; one that claims more than a
+// picture may hold is refused before the decoder allocates for it, since pack
+// entries come from files of any origin.
+bool png_claims_too_much(const uint8_t* data, size_t size) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 24 || std::memcmp(data, signature, 8) != 0) return false;
+    const auto be32 = [&](size_t o) {
+        return uint32_t(data[o]) << 24 | uint32_t(data[o + 1]) << 16 | uint32_t(data[o + 2]) << 8 |
+               uint32_t(data[o + 3]);
+    };
+    const uint64_t w = be32(16), h = be32(20);
+    return w > uint64_t(PICTURE_MAX_SIDE) || h > uint64_t(PICTURE_MAX_SIDE) ||
+           w * h > uint64_t(PICTURE_MAX_PIXELS);
+}
+
+}  // namespace
+
 bool load_picture_memory(const uint8_t* data, size_t size, Picture& out) {
     if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
+    if (png_claims_too_much(data, size)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) return false;
     SDL_Surface* surface = IMG_Load_RW(rw, 0);

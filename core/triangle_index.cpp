@@ -1,0 +1,120 @@
+#include "core/triangle_index.h"
+
+#include <algorithm>
+
+#include "core/numeric.h"
+#include "core/world.h"
+
+namespace {
+
+constexpr int64_t CELL = 128;
+// A triangle spanning more cells than this goes into the list of big ones
+// that every query looks at, so a few huge triangles cannot bloat the grid.
+constexpr int64_t MAX_CELLS_PER_TRIANGLE = 256;
+constexpr int64_t MAX_GRID_CELLS = 1 << 20;
+
+struct Grid {
+    std::vector<IndexedTriangle> triangles;
+    std::vector<std::vector<int32_t>> cells;
+    std::vector<int32_t> big;
+    int64_t origin_x = 0, origin_y = 0;
+    int64_t columns = 0, rows = 0;
+    std::vector<uint32_t> seen;  // query stamp per triangle
+    uint32_t stamp = 0;
+    std::vector<int32_t> result;
+};
+
+Grid grid;
+
+int64_t cell_of(int64_t v, int64_t origin) {
+    const int64_t d = v - origin;
+    return d >= 0 ? d / CELL : -((-d + CELL - 1) / CELL);
+}
+
+IndexedTriangle make_entry(TriangleRecord& t) {
+    IndexedTriangle e;
+    e.x1 = to_int32(t.x1), e.y1 = to_int32(t.y1);
+    e.x2 = to_int32(t.x2), e.y2 = to_int32(t.y2);
+    e.x3 = to_int32(t.x3), e.y3 = to_int32(t.y3);
+    e.min_x = std::min({e.x1, e.x2, e.x3});
+    e.max_x = std::max({e.x1, e.x2, e.x3});
+    e.min_y = std::min({e.y1, e.y2, e.y3});
+    e.max_y = std::max({e.y1, e.y2, e.y3});
+    e.record = &t;
+    return e;
+}
+
+}  // namespace
+
+void rebuild_triangle_index() {
+    grid.triangles.clear();
+    for (TriangleRecord& t : triangle_list) grid.triangles.push_back(make_entry(t));
+    for (auto& cell : grid.cells) cell.clear();
+    grid.big.clear();
+
+    int64_t min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+    bool first = true;
+    for (const IndexedTriangle& e : grid.triangles) {
+        if ((int64_t(e.max_x) - e.min_x) / CELL * ((int64_t(e.max_y) - e.min_y) / CELL) >
+            MAX_CELLS_PER_TRIANGLE)
+            continue;
+        min_x = first ? e.min_x : std::min<int64_t>(min_x, e.min_x);
+        min_y = first ? e.min_y : std::min<int64_t>(min_y, e.min_y);
+        max_x = first ? e.max_x : std::max<int64_t>(max_x, e.max_x);
+        max_y = first ? e.max_y : std::max<int64_t>(max_y, e.max_y);
+        first = false;
+    }
+    grid.origin_x = min_x;
+    grid.origin_y = min_y;
+    grid.columns = first ? 0 : cell_of(max_x, min_x) + 1;
+    grid.rows = first ? 0 : cell_of(max_y, min_y) + 1;
+    // A world spread too thin for the grid falls back to one list of all.
+    if (grid.columns * grid.rows > MAX_GRID_CELLS) grid.columns = grid.rows = 0;
+    if (grid.cells.size() < size_t(grid.columns * grid.rows))
+        grid.cells.resize(size_t(grid.columns * grid.rows));
+
+    for (int32_t i = 0; i < int32_t(grid.triangles.size()); ++i) {
+        const IndexedTriangle& e = grid.triangles[size_t(i)];
+        const int64_t c0 = cell_of(e.min_x, grid.origin_x), c1 = cell_of(e.max_x, grid.origin_x);
+        const int64_t r0 = cell_of(e.min_y, grid.origin_y), r1 = cell_of(e.max_y, grid.origin_y);
+        const bool fits = grid.columns > 0 && (c1 - c0 + 1) * (r1 - r0 + 1) <= MAX_CELLS_PER_TRIANGLE &&
+                          c0 >= 0 && r0 >= 0 && c1 < grid.columns && r1 < grid.rows;
+        if (!fits) {
+            grid.big.push_back(i);
+            continue;
+        }
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c) grid.cells[size_t(r * grid.columns + c)].push_back(i);
+    }
+    grid.seen.assign(grid.triangles.size(), 0);
+    grid.stamp = 0;
+}
+
+const std::vector<IndexedTriangle>& indexed_triangles() { return grid.triangles; }
+
+const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    grid.result.clear();
+    if (++grid.stamp == 0) {
+        std::fill(grid.seen.begin(), grid.seen.end(), 0);
+        grid.stamp = 1;
+    }
+    const auto take = [&](int32_t i) {
+        if (grid.seen[size_t(i)] == grid.stamp) return;
+        grid.seen[size_t(i)] = grid.stamp;
+        const IndexedTriangle& e = grid.triangles[size_t(i)];
+        if (e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1) return;
+        grid.result.push_back(i);
+    };
+    for (int32_t i : grid.big) take(i);
+    if (grid.columns > 0) {
+        const int64_t c0 = std::max<int64_t>(0, cell_of(x0, grid.origin_x));
+        const int64_t c1 = std::min<int64_t>(grid.columns - 1, cell_of(x1, grid.origin_x));
+        const int64_t r0 = std::max<int64_t>(0, cell_of(y0, grid.origin_y));
+        const int64_t r1 = std::min<int64_t>(grid.rows - 1, cell_of(y1, grid.origin_y));
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c)
+                for (int32_t i : grid.cells[size_t(r * grid.columns + c)]) take(i);
+    }
+    std::sort(grid.result.begin(), grid.result.end());
+    return grid.result;
+}

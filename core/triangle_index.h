@@ -1,0 +1,27 @@
+// A uniform grid over the terrain triangles, so that the tests which the
+// rules make against "every triangle" (line of sight, soldier probes) only
+// look at the triangles that can possibly give a result: a segment can meet a
+// side, and a point can lie inside, only where the triangle's bounding box
+// overlaps the segment's or point's box. Results stay exactly those of the
+// plain walk; callers test the candidates in list order.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/records.h"
+
+struct IndexedTriangle {
+    // Corners rounded to whole pixels (ties to even), as the tests take them.
+    int32_t x1, y1, x2, y2, x3, y3;
+    int32_t min_x, min_y, max_x, max_y;
+    TriangleRecord* record;
+};
+
+// Rebuilds the grid from triangle_list; call at the start of a pass that
+// queries it (the list may have changed since the last pass).
+void rebuild_triangle_index();
+// Every triangle, in list order.
+const std::vector<IndexedTriangle>& indexed_triangles();
+// List positions, rising, of the triangles whose bounding box overlaps the
+// box x0..x1 x y0..y1 (bounds included). Valid until the next query.
+const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1);

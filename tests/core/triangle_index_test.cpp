@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/triangle_index.h"
+#include "core/world.h"
+
+namespace {
+
+// The grid must give exactly the triangles whose rounded bounding box
+// overlaps the query box, in list order: compared with the plain filter on
+// random worlds mixing small, huge and far-apart triangles.
+TEST(TriangleIndex, GivesExactlyTheOverlappingBoxesInListOrder) {
+    std::mt19937 rng(7);
+    auto coord = [&](float spread) {
+        return std::uniform_real_distribution<float>(-spread, spread)(rng);
+    };
+    for (int world = 0; world < 20; ++world) {
+        clear_list(triangle_list);
+        const int n = 50 + world * 40;
+        for (int i = 0; i < n; ++i) {
+            TriangleRecord* t = add_element(triangle_list);
+            const float cx = coord(20000), cy = coord(3000);
+            const float size = i % 17 == 0 ? 50000.0f : i % 5 == 0 ? 600.0f : 40.0f;
+            t->x1 = cx + coord(size), t->y1 = cy + coord(size);
+            t->x2 = cx + coord(size), t->y2 = cy + coord(size);
+            t->x3 = cx + coord(size), t->y3 = cy + coord(size);
+            t->material = int8_t(1 + i % 10);
+        }
+        if (world == 3) triangle_list.begin()->x1 = 2.0e9f;  // beyond any grid
+        rebuild_triangle_index();
+        const auto& all = indexed_triangles();
+        ASSERT_EQ(all.size(), size_t(n));
+        for (int q = 0; q < 200; ++q) {
+            const int64_t x0 = int64_t(coord(25000)), y0 = int64_t(coord(4000));
+            const int64_t x1 = x0 + int64_t(std::abs(coord(q % 10 == 0 ? 20000 : 300)));
+            const int64_t y1 = y0 + int64_t(std::abs(coord(q % 10 == 0 ? 3000 : 300)));
+            std::vector<int32_t> expected;
+            for (int32_t i = 0; i < int32_t(all.size()); ++i) {
+                const IndexedTriangle& e = all[size_t(i)];
+                if (e.max_x >= x0 && e.min_x <= x1 && e.max_y >= y0 && e.min_y <= y1)
+                    expected.push_back(i);
+            }
+            ASSERT_EQ(triangles_in_box(x0, y0, x1, y1), expected) << world << " " << q;
+        }
+    }
+    clear_list(triangle_list);
+    rebuild_triangle_index();
+    EXPECT_TRUE(triangles_in_box(-10, -10, 10, 10).empty());
+}
+
+}  // namespace
