@@ -114,6 +114,7 @@ TEST(FollowKeys, EverySoldierAndHelicopterCanBeChosen) {
     GameHarness game;
     for (const char* name : {"A", "B", "C"}) add_element(soldier_list)->name = name;
     for (const char* name : {"Pusty", "D"}) add_element(helicopter_list)->pilot_name = name;
+    simulation_running = 0;  // no soldier pass to move the list's current element
     std::set<std::string> soldiers, helicopters;
     for (int i = 0; i < 40; ++i) {
         game.tap(KEY_F5);
