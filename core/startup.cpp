@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
+#include "simulation/soldier_requests.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void open_sound() {
 
 bool start_up() {
     clear_world_model();
+    reset_soldier_requests();
     pf::platform_set_up();
     create_world_model();
     sound_enabled = 1;

@@ -1,0 +1,270 @@
+// The world drawing's cost per frame, headless at 1920 x 1080: on the demo
+// map when the base folder holds one, and on a generated large map (20000
+// triangles, 300 terrain pieces, 2000 decorations, snow) with 500 soldier
+// boxes and 500 bullet points tested for line of sight per frame, as the
+// unit and effect passes will.
+//
+//   bench_draw_world [base folder]   (default: the program's folder)
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/drawing.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/quads.h"
+#include "platform/sprites.h"
+#include "platform/system.h"
+
+#include "core/images.h"
+#include "core/startup.h"
+#include "core/world.h"
+
+#include "rendering/decorations.h"
+#include "rendering/effects_drawing.h"
+#include "rendering/ladders.h"
+#include "rendering/snow_drawing.h"
+#include "rendering/terrain_pieces.h"
+#include "rendering/units_drawing.h"
+#include "rendering/visibility.h"
+#include "rendering/world_drawing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int WIDTH = 1920, HEIGHT = 1080;
+constexpr int FRAMES = 200;
+constexpr int BOXES = 500, POINTS = 500;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Sight tests of one frame: soldier boxes (four lines) and bullets (one
+// line) spread over the view and its margin. The results are summed so
+// that nothing is left out.
+struct SightLoad {
+    std::mt19937 rng{99};
+    int hidden = 0;
+    void run() {
+        std::uniform_real_distribution<float> across(-100, float(WIDTH) + 100);
+        std::uniform_real_distribution<float> down(-100, float(HEIGHT) + 100);
+        for (int i = 0; i < BOXES; ++i) {
+            const float x = across(rng) - scroll_x, y = down(rng) - scroll_y;
+            const SightPoint corners[4] = {{x, y + 32}, {x + 24, y}, {x + 24, y + 32}, {x, y}};
+            hidden += hidden_by_triangles(corners);
+        }
+        for (int i = 0; i < POINTS; ++i)
+            hidden += hidden_by_triangles(across(rng) - scroll_x, down(rng) - scroll_y);
+    }
+};
+
+// The viewer as a followed soldier at (x, y).
+void report(const char* name, int viewer_at_x, int viewer_at_y) {
+    viewer_found = 1;
+    viewer_kind = "kolo";
+    viewer_x = viewer_at_x;
+    viewer_y = viewer_at_y;
+    const float start_x = scroll_x;
+    for (int i = 0; i < 5; ++i) draw_world();  // warm-up
+
+    double draw_ms = 0, prepare_ms = 0, sight_ms = 0;
+    SightLoad load;
+    for (int f = 0; f < FRAMES; ++f) {
+        scroll_x = start_x - float(f % 40) * 3;  // a slowly moving view
+        auto t = Clock::now();
+        draw_world();
+        draw_ms += ms_since(t);
+        t = Clock::now();
+        prepare_line_of_sight();
+        prepare_ms += ms_since(t);
+        t = Clock::now();
+        load.run();
+        sight_ms += ms_since(t);
+    }
+    scroll_x = start_x;
+    std::printf("%s: %d triangles, %d terrain pieces, %d + %d decorations, snow %s\n", name,
+                count_list(triangle_list), count_list(terrain_piece_list), back_decoration_last + 1,
+                front_decoration_last + 1, snow_enabled == 1 ? "on" : "off");
+    const double draw = draw_ms / FRAMES;
+    std::printf("  draw_world:            %8.3f ms per frame (%7.1f frames per second)\n", draw,
+                1000.0 / draw);
+    std::printf("  of it, triangle grid:  %8.3f ms per frame\n", prepare_ms / FRAMES);
+    const double sight = sight_ms / FRAMES;
+    std::printf("  line of sight, %d boxes + %d points: %8.3f ms per frame, %.0f%% hidden\n", BOXES,
+                POINTS, sight, 100.0 * load.hidden / (FRAMES * (BOXES + POINTS)));
+
+    // Step by step, in draw_world's order.
+    struct Step {
+        const char* name;
+        void (*run)();
+        double ms = 0;
+    };
+    Step steps[] = {
+        {"sky", draw_sky},
+        {"back decorations", draw_back_decorations},
+        {"snow", update_and_draw_snow},
+        {"terrain pieces, back", draw_terrain_pieces_back},
+        {"ladders", draw_ladders},
+        {"main quad batch (triangles)", draw_world_3d},
+        {"smoke, pickups, corpses", draw_smoke_pickups_corpses},
+        {"map border, bullets, blood", draw_map_border_bullets_blood},
+        {"front decorations", draw_front_decorations},
+        {"soldier names", draw_soldier_names},
+        {"terrain pieces, front", draw_terrain_pieces_front},
+    };
+    for (int f = 0; f < FRAMES / 4; ++f) {
+        prepare_line_of_sight();
+        for (Step& step : steps) {
+            const auto t = Clock::now();
+            step.run();
+            step.ms += ms_since(t);
+        }
+    }
+    for (const Step& step : steps)
+        std::printf("    %-30s %8.3f ms\n", step.name, step.ms / (FRAMES / 4));
+
+    // The same with the view far above the map: every triangle is still
+    // placed and handed to the platform, the rest is culled, almost no pixel
+    // is filled. What is left is the game's own work per object and the
+    // platform's per call, not the headless software renderer's filling.
+    const float start_y = scroll_y;
+    scroll_y = 1.0e6f;
+    auto t = Clock::now();
+    for (int f = 0; f < FRAMES; ++f) draw_world();
+    std::printf("  draw_world, view off the map: %8.3f ms per frame\n", ms_since(t) / FRAMES);
+    scroll_y = start_y;
+}
+
+// [SECTION] the generated map
+
+void make_texture(int n, int w, int h, uint32_t colour) {
+    if (pf::quad_exists(n)) return;  // keep the generated art when it is there
+    pf::create_sprite(n, w, h);
+    pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
+    if (pf::start_drawing(pf::sprite_output(n))) {
+        pf::draw_box(0, 0, w, h, colour);
+        pf::draw_circle(w / 2, h / 2, w / 4, COLOUR_KEY_MAGENTA);
+        pf::stop_drawing();
+    }
+    pf::create_quad(n, n);
+}
+
+void make_piece_images(int n, std::mt19937& rng) {
+    const int size = 256;
+    for (int layer = 1; layer <= 4; ++layer) {
+        const int image = n + layer * TERRAIN_IMAGE_BAND;
+        pf::create_sprite(image, size, size);
+        pf::set_sprite_transparent_colour(image, COLOUR_KEY_MAGENTA);
+        if (!pf::start_drawing(pf::sprite_output(image))) continue;
+        pf::draw_box(0, 0, size, size, COLOUR_KEY_MAGENTA);
+        const int top = std::uniform_int_distribution<int>(0, 128)(rng);
+        pf::draw_box(0, top + layer * 10, size, size, pf::rgb(60 * layer, 90, 40));
+        pf::stop_drawing();
+    }
+}
+
+void add_triangle(float x1, float y1, float x2, float y2, float x3, float y3, int material) {
+    TriangleRecord* t = add_element(triangle_list);
+    t->x1 = x1, t->y1 = y1, t->x2 = x2, t->y2 = y2, t->x3 = x3, t->y3 = y3;
+    t->material = int8_t(material);
+}
+
+constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
+
+float surface(float x) {
+    return 1500 + 300 * std::sin(x / 900) + 80 * std::sin(x / 170);
+}
+
+void build_large_map() {
+    std::mt19937 rng(2024);
+    for (int material : {1, 4, 95, 96, 97, 90, 91, 92, 93, 94})
+        make_texture(material, 64, 64, pf::rgb(40 + material, 120, 200 - material));
+    for (int k = 1; k <= 10; ++k)
+        make_texture(SPRITE_SNOWFLAKE_BASE + k, 8, 8, pf::rgb(250, 250, 250));
+    const int images = decoration_image_count > 0 ? decoration_image_count : 10;
+    for (int k = 1; k <= images; ++k)
+        make_texture(DECORATION_SPRITE_BASE + k, 96, 64, pf::rgb(20 * k, 200, 60));
+
+    clear_list(triangle_list);
+    clear_list(terrain_piece_list);
+    map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
+    // A band of ground under a wavy surface: columns of 100 pixels, rows of
+    // 40, two triangles to a cell, 20000 in all; materials by depth, water in
+    // the upper rows here and there.
+    const int columns = 400, rows = 25;
+    const int solid[] = {7, 1, 1, 10, 9, 8};
+    for (int c = 0; c < columns; ++c) {
+        const float x0 = float(c) * 100, x1 = x0 + 100;
+        const bool pond = c % 37 < 3;
+        for (int r = 0; r < rows; ++r) {
+            const float y00 = surface(x0) + float(r) * 40, y10 = surface(x1) + float(r) * 40;
+            const int material = pond && r < 2 ? 2 + (c + r) % 5 : solid[(r / 5 + c) % 6];
+            add_triangle(x0, y00, x1, y10, x0, y00 + 40, material);
+            add_triangle(x1, y10, x1, y10 + 40, x0, y00 + 40, material);
+        }
+    }
+    // 300 pieces sharing 30 piece images, along the surface.
+    for (int n = 1; n <= 30; ++n) make_piece_images(n, rng);
+    for (int i = 0; i < 300; ++i) {
+        TerrainPieceRecord* p = add_element(terrain_piece_list);
+        p->x = float(i) * (MAP_WIDTH / 300);
+        p->y = surface(p->x) - 200;
+        p->piece_id = float(1 + i % 30);
+    }
+    // 1001 decorations in each set (the arrays' whole size), near the surface.
+    std::uniform_real_distribution<float> along(0, MAP_WIDTH), height(-400, 100);
+    for (int i = 0; i <= 1000; ++i) {
+        for (int set = 0; set < 2; ++set) {
+            const float x = along(rng), y = surface(x) + height(rng) - 64;
+            const int16_t image = int16_t(1 + i % images);
+            const int16_t angle = int16_t(i % 7 == 0 ? (i * 13) % 360 : 0);
+            const uint8_t alpha = uint8_t(i % 3 == 0 ? 160 : 255);
+            if (set == 0) {
+                back_decoration_x[i] = x, back_decoration_y[i] = y;
+                back_decoration_image[i] = image, back_decoration_angle[i] = angle;
+                back_decoration_alpha[i] = alpha;
+            } else {
+                front_decoration_x[i] = x, front_decoration_y[i] = y;
+                front_decoration_image[i] = image, front_decoration_angle[i] = angle;
+                front_decoration_alpha[i] = alpha;
+            }
+        }
+    }
+    back_decoration_last = front_decoration_last = 1000;
+    // The view on the surface in the middle of the map.
+    scroll_x = -(MAP_WIDTH / 2);
+    scroll_y = -(surface(MAP_WIDTH / 2) - float(HEIGHT) / 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pf::HeadlessConfig config;
+    config.desktop_width = WIDTH;
+    config.desktop_height = HEIGHT;
+    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
+    pf::enable_headless(config);
+    if (!start_up()) {
+        std::printf("start-up failed\n");
+        return 1;
+    }
+    simulation_running = 1;  // snow falls and spins
+
+    const std::string demo = pf::host_path("mapy\\demo.dat");
+    if (std::filesystem::exists(demo) && count_list(triangle_list) > 0) {
+        report("demo map", WIDTH / 2 - int(scroll_x), HEIGHT / 2 - int(scroll_y));
+    } else {
+        std::printf("demo map: not found at %s\n", demo.c_str());
+    }
+    build_large_map();
+    const float middle = MAP_WIDTH / 2;
+    report("generated map", int(middle), int(surface(middle)) - 40);
+    pf::shutdown_and_exit();
+    return 0;
+}

@@ -1,0 +1,164 @@
+// The soldier pass's cost per frame, headless: 1000 soldiers on a generated
+// large map (20000 triangles along a wavy surface, 300 terrain pieces, 100
+// ladders), some standing, some falling, some by parachute, some on ladders
+// and in terrain pieces. The probe images are the generated ones when the
+// base folder holds them, otherwise solid shapes of the same sizes.
+//
+//   bench_soldier_pass [base folder]   (default: the program's folder)
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/headless.h"
+#include "platform/sprites.h"
+#include "platform/system.h"
+
+#include "core/images.h"
+#include "core/startup.h"
+#include "core/world.h"
+
+#include "simulation/passes.h"
+#include "simulation/soldier_probes.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int FRAMES = 300;
+constexpr int SOLDIERS = 1000;
+constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+float surface(float x) {
+    return 1500 + 300 * std::sin(x / 900) + 80 * std::sin(x / 170);
+}
+
+void make_probe_image(int n, int w, int h) {
+    if (pf::sprite_exists(n)) return;
+    pf::create_sprite(n, w, h);
+    pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
+}
+
+void make_ground_image(int n, std::mt19937& rng) {
+    const int image = n + TERRAIN_IMAGE_BAND, size = 256;
+    pf::create_sprite(image, size, size);
+    pf::set_sprite_transparent_colour(image, COLOUR_KEY_MAGENTA);
+    if (!pf::start_drawing(pf::sprite_output(image))) return;
+    pf::draw_box(0, 0, size, size, COLOUR_KEY_MAGENTA);
+    const int top = std::uniform_int_distribution<int>(60, 180)(rng);
+    pf::draw_box(0, top, size, size - top, pf::rgb(90, 70, 40));
+    pf::draw_box(size / 2, top - 40, 20, 40, pf::rgb(90, 70, 40));  // a post to bump into
+    pf::stop_drawing();
+}
+
+void add_triangle(float x1, float y1, float x2, float y2, float x3, float y3, int material) {
+    TriangleRecord* t = add_element(triangle_list);
+    t->x1 = x1, t->y1 = y1, t->x2 = x2, t->y2 = y2, t->x3 = x3, t->y3 = y3;
+    t->material = int8_t(material);
+}
+
+void build_map() {
+    std::mt19937 rng(2024);
+    clear_list(triangle_list);
+    clear_list(terrain_piece_list);
+    clear_list(ladder_list);
+    clear_list(soldier_list);
+    map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
+    // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
+    const int columns = 400, rows = 25;
+    for (int c = 0; c < columns; ++c) {
+        const float x0 = float(c) * 100, x1 = x0 + 100;
+        const bool pond = c % 37 < 3;
+        for (int r = 0; r < rows; ++r) {
+            const float y00 = surface(x0) + float(r) * 40, y10 = surface(x1) + float(r) * 40;
+            const int material = pond && r < 2 ? 2 + (c + r) % 5 : r % 3 == 0 ? 7 : 1;
+            add_triangle(x0, y00, x1, y10, x0, y00 + 40, material);
+            add_triangle(x1, y10, x1, y10 + 40, x0, y00 + 40, material);
+        }
+    }
+    for (int n = 1; n <= 30; ++n) make_ground_image(n, rng);
+    for (int i = 0; i < 300; ++i) {
+        TerrainPieceRecord* p = add_element(terrain_piece_list);
+        p->x = float(i) * (MAP_WIDTH / 300);
+        p->y = surface(p->x) - 200;
+        p->piece_id = float(1 + i % 30);
+        p->width = p->height = 256;
+    }
+    for (int i = 0; i < 100; ++i) {
+        LadderRecord* l = add_element(ladder_list);
+        l->x = float(i) * (MAP_WIDTH / 100) + 50;
+        l->y = surface(l->x) - 400;
+        l->width = 40;
+        l->height = 380;
+    }
+    std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100), above(0, 600);
+    for (int i = 0; i < SOLDIERS; ++i) {
+        SoldierRecord* s = add_element(soldier_list);
+        s->x = std::round(along(rng));
+        // A third on the surface, the rest falling from up to 600 pixels.
+        s->y = surface(s->x + 12) - 33 - (i % 3 == 0 ? 0 : std::round(above(rng)));
+        s->name = "Bench" + std::to_string(i);
+        s->team = int8_t(i % 3);  // no player and no enemy before him: no exit
+        s->health = 100;
+        s->has_parachute = int8_t(i % 5 == 0);
+        s->route_step = -1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pf::HeadlessConfig config;
+    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
+    pf::enable_headless(config);
+    if (!start_up()) {
+        std::printf("start-up failed\n");
+        return 1;
+    }
+    const bool generated = pf::sprite_exists(SPRITE_PROBE_FEET);
+    make_probe_image(SPRITE_PROBE_FEET, 19, 1);
+    make_probe_image(SPRITE_PROBE_FEET_HEAD, 21, 1);
+    make_probe_image(SPRITE_PROBE_SIDE, 1, 29);
+    build_map();
+    simulation_running = 1;
+    free_camera = 1;
+    player_name = "Varnel";
+
+    for (int i = 0; i < 5; ++i) update_soldiers();  // warm-up
+    double pass_ms = 0, worst_ms = 0;
+    int touching = 0;
+    for (int f = 0; f < FRAMES; ++f) {
+        const auto t = Clock::now();
+        update_soldiers();
+        const double ms = ms_since(t);
+        pass_ms += ms;
+        worst_ms = std::max(worst_ms, ms);
+        touching += on_ground;  // the last soldier's, so nothing is left out
+    }
+    // The pass rebuilds the grid once at its start; that share on its own.
+    const auto start = Clock::now();
+    for (int f = 0; f < FRAMES; ++f) prepare_soldier_probes();
+    const double grid_ms = ms_since(start);
+
+    std::printf(
+        "soldier pass: %d soldiers, %d triangles, %d terrain pieces, %d ladders, %s probes\n",
+        count_list(soldier_list), count_list(triangle_list), count_list(terrain_piece_list),
+        count_list(ladder_list), generated ? "generated" : "stand-in");
+    const double pass = pass_ms / FRAMES;
+    std::printf(
+        "  update_soldiers:       %8.3f ms per frame (%8.1f frames per second), worst %.3f ms\n",
+        pass, 1000.0 / pass, worst_ms);
+    std::printf("  of it, triangle grid:  %8.3f ms per frame\n", grid_ms / FRAMES);
+    std::printf(
+        "  per soldier:           %8.3f microseconds (last one on the ground in %d of %d)\n",
+        pass * 1000.0 / SOLDIERS, touching, FRAMES);
+    pf::shutdown_and_exit();
+    return 0;
+}

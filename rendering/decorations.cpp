@@ -1,0 +1,68 @@
+#include "rendering/decorations.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/quads.h"
+
+#include "core/images.h"
+#include "core/numeric.h"
+#include "core/world.h"
+
+#include "rendering/visibility.h"
+
+#include "editor/editor_state.h"
+
+namespace {
+
+constexpr uint8_t DECORATION_PAGE = 8;
+
+struct DecorationSet {
+    FixedArray<float>& x;
+    FixedArray<float>& y;
+    FixedArray<int16_t>& angle;
+    FixedArray<uint8_t>& alpha;
+    FixedArray<int16_t>& image;
+    int32_t last;
+};
+
+// Entries past the arrays' end do not exist, whatever the last index says.
+void draw_set(const DecorationSet& set) {
+    const int64_t last = std::min<int64_t>(set.last, set.x.size() - 1);
+    for (int64_t i = 0; i <= last; ++i) {
+        if (!in_view_margin(set.x[i], set.y[i], DECORATION_MARGIN)) continue;
+        const int quad = DECORATION_SPRITE_BASE + set.image[i];
+        pf::rotate_quad(quad, set.angle[i], 0);
+        pf::display_quad(quad, float(round_half_even(set.x[i] + scroll_x)),
+                         float(round_half_even(set.y[i] + scroll_y)), set.alpha[i]);
+    }
+}
+
+// The chosen image with its top-left corner at the screen centre, where the
+// page's " Dodaj " would put it. Only the page and the choice are tested, not
+// whether the editor is on.
+void draw_preview() {
+    if (decoration_selected <= 0 || editor_page != DECORATION_PAGE) return;
+    if (decoration_selected > INT32_MAX - DECORATION_SPRITE_BASE) return;  // no such quad
+    const int quad = DECORATION_SPRITE_BASE + decoration_selected;
+    pf::rotate_quad(quad, pending_decoration_angle, 0);
+    pf::display_quad(quad, float(screen_width / 2), float(screen_height / 2),
+                     pending_decoration_alpha);
+}
+
+}  // namespace
+
+void draw_back_decorations() {
+    pf::begin_quads();
+    draw_set({back_decoration_x, back_decoration_y, back_decoration_angle, back_decoration_alpha,
+              back_decoration_image, back_decoration_last});
+    pf::end_quads();
+}
+
+void draw_front_decorations() {
+    pf::begin_quads();
+    draw_set({front_decoration_x, front_decoration_y, front_decoration_angle,
+              front_decoration_alpha, front_decoration_image, front_decoration_last});
+    draw_preview();
+    pf::end_quads();
+}

@@ -1,0 +1,217 @@
+// The probes must give exactly what testing every triangle of triangle_list
+// would give. The grid (core/triangle_index.h) yields the triangles whose
+// rounded bounding box overlaps the soldier's probes; that is enough for the
+// segment tests, whose crossing point must lie on the probe and on a side. It
+// is not enough for the point tests: the inside test takes the side of each
+// side line that the corners' truncated mean lies on, and for a thin or flat
+// triangle that mean can fall outside it, so its "inside" reaches far beyond
+// its box. Such triangles are found once per pass and their points tested for
+// every soldier.
+#include "simulation/soldier_probes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sprites.h"
+
+#include "core/images.h"
+#include "core/numeric.h"
+#include "core/triangle_index.h"
+#include "core/world.h"
+
+#include "geometry/geometry.h"
+
+#include "simulation/soldier_steps.h"
+
+int32_t on_ground = 0;
+int32_t sunk = 0;
+int32_t head_blocked = 0;
+int32_t left_blocked = 0;
+int32_t right_blocked = 0;
+
+namespace {
+
+constexpr int PROBE_COUNT = 5;
+int32_t* const PROBE_FLAGS[PROBE_COUNT] = {&on_ground, &sunk, &head_blocked, &left_blocked,
+                                           &right_blocked};
+
+struct Box {
+    int64_t min_x, min_y, max_x, max_y;
+};
+
+// One probe placed at a soldier, every coordinate rounded.
+struct PlacedProbe {
+    int32_t ax, ay, bx, by;  // the segment
+    int32_t px[2], py[2];    // its points, in the order they are tried
+    int point_count;
+    // Where a crossing point can lie: the segment after the crossing test's
+    // nudge of a level or upright segment's first point by one pixel.
+    Box reach;
+};
+
+// Offsets from the box's top-left corner (x, y): segment, then points.
+struct ProbeShape {
+    float ax, ay, bx, by;
+    float px[2], py[2];
+    int point_count;
+    int image;
+    float image_x, image_y;
+};
+
+const ProbeShape PROBE_SHAPES[PROBE_COUNT] = {
+    // feet
+    {0, 32, 23, 32, {23, 0}, {32, 32}, 2, SPRITE_PROBE_FEET, 3, 33},
+    // upper feet
+    {0, 31, 23, 31, {23, 0}, {31, 31}, 2, SPRITE_PROBE_FEET_HEAD, 2, 31},
+    // head
+    {0, 0, 23, 0, {12, 0}, {0, 0}, 1, SPRITE_PROBE_FEET_HEAD, 2, 0},
+    // left side
+    {-1, 2, -1, 30, {-1, -1}, {30, 2}, 2, SPRITE_PROBE_SIDE, 0, 2},
+    // right side
+    {24, 2, 24, 30, {24, 24}, {2, 30}, 2, SPRITE_PROBE_SIDE, 24, 2},
+};
+
+PlacedProbe place_probe(const ProbeShape& shape, float x, float y) {
+    PlacedProbe p;
+    p.ax = to_int32(x + shape.ax);
+    p.ay = to_int32(y + shape.ay);
+    p.bx = to_int32(x + shape.bx);
+    p.by = to_int32(y + shape.by);
+    p.point_count = shape.point_count;
+    for (int i = 0; i < shape.point_count; ++i) {
+        p.px[i] = to_int32(x + shape.px[i]);
+        p.py[i] = to_int32(y + shape.py[i]);
+    }
+    const int64_t ax = p.ax == p.bx ? int64_t{p.ax} + 1 : p.ax;
+    const int64_t ay = p.ay == p.by ? int64_t{p.ay} + 1 : p.ay;
+    p.reach = {std::min<int64_t>(ax, p.bx), std::min<int64_t>(ay, p.by),
+               std::max<int64_t>(ax, p.bx), std::max<int64_t>(ay, p.by)};
+    return p;
+}
+
+bool box_meets(const Box& b, const IndexedTriangle& t) {
+    return t.max_x >= b.min_x && t.min_x <= b.max_x && t.max_y >= b.min_y && t.min_y <= b.max_y;
+}
+
+bool point_in_box(const IndexedTriangle& t, int32_t x, int32_t y) {
+    return x >= t.min_x && x <= t.max_x && y >= t.min_y && y <= t.max_y;
+}
+
+bool is_solid(const IndexedTriangle& t) {
+    return t.record->material < 2 || t.record->material > 6;
+}
+
+// Whether the inside test can accept a point outside the triangle's box: some
+// side line has the reference point off the triangle's own side of it. A
+// reference point on a side line accepts nothing at all.
+bool inside_reaches_beyond_box(const IndexedTriangle& t) {
+    using geometry_detail::line_side;
+    const int32_t xs[3] = {t.x1, t.x2, t.x3};
+    const int32_t ys[3] = {t.y1, t.y2, t.y3};
+    const int64_t rx = (int64_t{t.x1} + t.x2 + t.x3) / 3;
+    const int64_t ry = (int64_t{t.y1} + t.y2 + t.y3) / 3;
+    bool beyond = false;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3, k = (i + 2) % 3;
+        const int reference = line_side(xs[i], ys[i], xs[j], ys[j], rx, ry);
+        if (reference == 0) return false;
+        if (reference != line_side(xs[i], ys[i], xs[j], ys[j], xs[k], ys[k])) beyond = true;
+    }
+    return beyond;
+}
+
+// Solid triangles whose inside reaches beyond their box, by list position.
+std::vector<int32_t> far_reaching;
+
+int32_t touches_points(const PlacedProbe& p, const IndexedTriangle& t, bool anywhere) {
+    for (int i = 0; i < p.point_count; ++i) {
+        if (!anywhere && !point_in_box(t, p.px[i], p.py[i])) continue;
+        if (point_in_triangle(t.x1, t.y1, t.x2, t.y2, t.x3, t.y3, p.px[i], p.py[i])) return 1;
+    }
+    return 0;
+}
+
+int32_t touches(const PlacedProbe& p, const IndexedTriangle& t, bool reaches_beyond) {
+    if (box_meets(p.reach, t) &&
+        segment_crosses_triangle(p.ax, p.ay, p.bx, p.by, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3))
+        return 1;
+    return touches_points(p, t, reaches_beyond);
+}
+
+Box union_of(const PlacedProbe (&probes)[PROBE_COUNT]) {
+    Box b = probes[0].reach;
+    for (const PlacedProbe& p : probes) {
+        b.min_x = std::min(b.min_x, p.reach.min_x);
+        b.min_y = std::min(b.min_y, p.reach.min_y);
+        b.max_x = std::max(b.max_x, p.reach.max_x);
+        b.max_y = std::max(b.max_y, p.reach.max_y);
+        for (int i = 0; i < p.point_count; ++i) {
+            b.min_x = std::min<int64_t>(b.min_x, p.px[i]);
+            b.min_y = std::min<int64_t>(b.min_y, p.py[i]);
+            b.max_x = std::max<int64_t>(b.max_x, p.px[i]);
+            b.max_y = std::max<int64_t>(b.max_y, p.py[i]);
+        }
+    }
+    return b;
+}
+
+void probe_triangles(float x, float y) {
+    PlacedProbe probes[PROBE_COUNT];
+    for (int k = 0; k < PROBE_COUNT; ++k) probes[k] = place_probe(PROBE_SHAPES[k], x, y);
+    const auto& all = indexed_triangles();
+    const Box body = union_of(probes);
+    for (int32_t i : triangles_in_box(body.min_x, body.min_y, body.max_x, body.max_y)) {
+        const IndexedTriangle& t = all[size_t(i)];
+        if (!is_solid(t)) continue;
+        const bool beyond = std::binary_search(far_reaching.begin(), far_reaching.end(), i);
+        for (int k = 0; k < PROBE_COUNT; ++k)
+            if (!*PROBE_FLAGS[k] && touches(probes[k], t, beyond)) *PROBE_FLAGS[k] = 1;
+    }
+    for (int32_t i : far_reaching) {
+        const IndexedTriangle& t = all[size_t(i)];
+        for (int k = 0; k < PROBE_COUNT; ++k)
+            if (!*PROBE_FLAGS[k] && touches_points(probes[k], t, true)) *PROBE_FLAGS[k] = 1;
+    }
+    // The plain walk over every triangle would leave the last one current.
+    select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
+}
+
+// Ground images against the probe images, both placed on the screen and
+// rounded each on its own.
+void probe_terrain_pieces(float x, float y) {
+    reset_list(terrain_piece_list);
+    while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
+        if (!(x < piece->x + piece->width && x + 25.0f > piece->x && y < piece->y + piece->height &&
+              y + 32.0f > piece->y))
+            continue;
+        const int ground = to_int32(piece->piece_id + float(TERRAIN_IMAGE_BAND));
+        const int ground_x = to_int32(piece->x + scroll_x);
+        const int ground_y = to_int32(piece->y + scroll_y);
+        for (int k = 0; k < PROBE_COUNT; ++k) {
+            if (*PROBE_FLAGS[k]) continue;
+            const ProbeShape& shape = PROBE_SHAPES[k];
+            const int probe_x = to_int32(x + shape.image_x + scroll_x);
+            const int probe_y = to_int32(y + shape.image_y + scroll_y);
+            if (pf::sprite_pixel_collision(shape.image, probe_x, probe_y, ground, ground_x,
+                                           ground_y))
+                *PROBE_FLAGS[k] = 1;
+        }
+    }
+}
+
+}  // namespace
+
+void prepare_soldier_probes() {
+    rebuild_triangle_index();
+    far_reaching.clear();
+    const auto& all = indexed_triangles();
+    for (int32_t i = 0; i < int32_t(all.size()); ++i)
+        if (is_solid(all[size_t(i)]) && inside_reaches_beyond_box(all[size_t(i)]))
+            far_reaching.push_back(i);
+}
+
+void probe_soldier_terrain(const SoldierRecord& soldier) {
+    for (int32_t* flag : PROBE_FLAGS) *flag = 0;
+    probe_triangles(soldier.x, soldier.y);
+    probe_terrain_pieces(soldier.x, soldier.y);
+}

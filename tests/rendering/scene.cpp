@@ -1,0 +1,125 @@
+#include "tests/rendering/scene.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "platform/quads.h"
+#include "platform/sprites.h"
+
+#include "core/images.h"
+#include "core/world.h"
+
+#include "rendering/world_drawing.h"
+
+#include "editor/editor_state.h"
+
+namespace scene {
+
+namespace {
+constexpr uint32_t MAGENTA = pf::rgb(255, 0, 255);
+int channel(uint32_t c, int k) {
+    return int((c >> (8 * k)) & 0xFF);
+}
+}  // namespace
+
+void paint(int n, int x, int y, int width, int height, uint32_t colour) {
+    ASSERT_TRUE(pf::start_drawing(pf::sprite_output(n)));
+    pf::draw_box(x, y, width, height, colour);
+    pf::stop_drawing();
+}
+
+void make_image(int n, int width, int height, uint32_t colour) {
+    ASSERT_TRUE(pf::create_sprite(n, width, height));
+    pf::set_sprite_transparent_colour(n, MAGENTA);
+    paint(n, 0, 0, width, height, colour);
+}
+
+void make_texture(int n, int width, int height, uint32_t colour) {
+    make_image(n, width, height, colour);
+    ASSERT_TRUE(pf::create_quad(n, n));
+}
+
+void make_half_texture(int n, int size, uint32_t upper_left, uint32_t lower_right) {
+    ASSERT_TRUE(pf::create_sprite(n, size, size));
+    pf::set_sprite_transparent_colour(n, MAGENTA);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pf::set_sprite_pixel(n, x, y, x + y < size - 1 ? upper_left : lower_right);
+    ASSERT_TRUE(pf::create_quad(n, n));
+}
+
+TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
+                             int material) {
+    TriangleRecord* t = add_element(triangle_list);
+    t->x1 = world_x(x1), t->y1 = world_y(y1);
+    t->x2 = world_x(x2), t->y2 = world_y(y2);
+    t->x3 = world_x(x3), t->y3 = world_y(y3);
+    t->material = int8_t(material);
+    return *t;
+}
+
+LadderRecord& add_ladder(float x, float y, float width, float height) {
+    LadderRecord* l = add_element(ladder_list);
+    l->x = world_x(x), l->y = world_y(y), l->width = width, l->height = height;
+    return *l;
+}
+
+TerrainPieceRecord& add_piece(float x, float y, int piece_id, float width, float height) {
+    TerrainPieceRecord* p = add_element(terrain_piece_list);
+    p->x = world_x(x), p->y = world_y(y);
+    p->piece_id = float(piece_id), p->width = width, p->height = height;
+    return *p;
+}
+
+SoldierRecord& add_soldier(float x, float y, const char* name) {
+    SoldierRecord* s = add_element(soldier_list);
+    s->x = world_x(x), s->y = world_y(y);
+    s->name = name;
+    s->health = 100;
+    s->important = 1;
+    return *s;
+}
+
+bool close(uint32_t a, uint32_t b, int tolerance) {
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(channel(a, k) - channel(b, k)) > tolerance) return false;
+    return true;
+}
+
+uint32_t blend(uint32_t over, uint32_t under, int alpha) {
+    int out[3];
+    for (int k = 0; k < 3; ++k)
+        out[k] = (channel(over, k) * alpha + channel(under, k) * (255 - alpha) + 127) / 255;
+    return pf::rgb(out[0], out[1], out[2]);
+}
+
+uint32_t sky(int x, int y) {
+    return pf::sprite_pixel(SPRITE_SKY, x, y);
+}
+
+void SceneTest::SetUp() {
+    game_ = std::make_unique<GameHarness>();
+    ASSERT_TRUE(game_->started());
+    simulation_running = 0;
+    snow_enabled = 0;
+    scroll_x = SCROLL_X;
+    scroll_y = SCROLL_Y;
+    decoration_selected = 0;
+    pending_decoration_angle = 0;
+    pending_decoration_alpha = 0;
+}
+
+void SceneTest::frame() {
+    ASSERT_TRUE(game_->frame());
+}
+
+void SceneTest::draw_only() {
+    draw_world();
+}
+
+}  // namespace scene
+
+std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "(" << (c.colour & 0xFF) << ", " << ((c.colour >> 8) & 0xFF) << ", "
+               << ((c.colour >> 16) & 0xFF) << ")";
+}
