@@ -1,6 +1,7 @@
 #include "core/triangle_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/numeric.h"
 #include "core/world.h"
@@ -46,7 +47,41 @@ IndexedTriangle make_entry(TriangleRecord& t) {
 
 }  // namespace
 
+namespace {
+
+// What the grid was built from: each record's address and corners. Comparing
+// with it is far cheaper than building, so the passes of a frame in which no
+// triangle changed share one build.
+struct Source {
+    const TriangleRecord* record;
+    float corners[6];
+};
+std::vector<Source> built_from;
+bool built = false;
+
+bool triangles_unchanged() {
+    if (!built || size_t(count_list(triangle_list)) != built_from.size()) return false;
+    size_t i = 0;
+    for (TriangleRecord& t : triangle_list) {
+        const Source& s = built_from[i++];
+        const float corners[6] = {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3};
+        if (s.record != &t || std::memcmp(s.corners, corners, sizeof corners) != 0) return false;
+    }
+    return true;
+}
+
+void remember_sources() {
+    built_from.clear();
+    for (TriangleRecord& t : triangle_list)
+        built_from.push_back({&t, {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3}});
+    built = true;
+}
+
+}  // namespace
+
 void rebuild_triangle_index() {
+    if (triangles_unchanged()) return;
+    remember_sources();
     grid.triangles.clear();
     for (TriangleRecord& t : triangle_list) grid.triangles.push_back(make_entry(t));
     for (auto& cell : grid.cells) cell.clear();

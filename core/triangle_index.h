@@ -23,8 +23,9 @@ struct IndexedTriangle {
     TriangleRecord* record;
 };
 
-// Rebuilds the grid from triangle_list; call at the start of a pass that
-// queries it (the list may have changed since the last pass).
+// Brings the grid up to date with triangle_list (rebuilding only when a
+// triangle was added, removed or moved); call at the start of a pass that
+// queries it.
 void rebuild_triangle_index();
 // Every triangle, in list order.
 const std::vector<IndexedTriangle>& indexed_triangles();

@@ -51,3 +51,25 @@ TEST(TriangleIndex, GivesExactlyTheOverlappingBoxesInListOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriangleIndex, FollowsTrianglesMovedAddedOrRemovedBetweenBuilds) {
+    clear_list(triangle_list);
+    TriangleRecord* t = add_element(triangle_list);
+    t->x1 = 0, t->y1 = 0, t->x2 = 10, t->y2 = 0, t->x3 = 0, t->y3 = 10;
+    rebuild_triangle_index();
+    EXPECT_EQ(triangles_in_box(0, 0, 5, 5).size(), 1u);
+    t->x1 = 5000, t->x2 = 5010, t->x3 = 5000;  // moved in place, as the editor does
+    rebuild_triangle_index();
+    EXPECT_TRUE(triangles_in_box(0, 0, 5, 5).empty());
+    EXPECT_EQ(triangles_in_box(5000, 0, 5005, 5).size(), 1u);
+    add_element(triangle_list)->x1 = 1;
+    rebuild_triangle_index();
+    EXPECT_EQ(indexed_triangles().size(), 2u);
+    clear_list(triangle_list);
+    rebuild_triangle_index();
+    EXPECT_TRUE(indexed_triangles().empty());
+}
+
+}  // namespace
