@@ -12,6 +12,15 @@ FixedArray<uint8_t> back_decoration_alpha, front_decoration_alpha;
 FixedArray<int16_t> back_decoration_image, front_decoration_image;
 int32_t back_decoration_last, front_decoration_last;
 
+DecorationSet back_decorations() {
+    return {back_decoration_x,     back_decoration_y,     back_decoration_angle,
+            back_decoration_alpha, back_decoration_image, back_decoration_last};
+}
+DecorationSet front_decorations() {
+    return {front_decoration_x,     front_decoration_y,     front_decoration_angle,
+            front_decoration_alpha, front_decoration_image, front_decoration_last};
+}
+
 FixedArray<float> waypoint_x, waypoint_y;
 FixedArray<text> waypoint_name;
 int32_t waypoint_last;

@@ -32,6 +32,18 @@ extern FixedArray<uint8_t> back_decoration_alpha, front_decoration_alpha;
 extern FixedArray<int16_t> back_decoration_image, front_decoration_image;
 extern int32_t back_decoration_last, front_decoration_last;
 
+// One decoration set: its five parallel arrays and its last used index.
+struct DecorationSet {
+    FixedArray<float>& x;
+    FixedArray<float>& y;
+    FixedArray<int16_t>& angle;
+    FixedArray<uint8_t>& alpha;
+    FixedArray<int16_t>& image;
+    int32_t& last;
+};
+DecorationSet back_decorations();
+DecorationSet front_decorations();
+
 extern FixedArray<float> waypoint_x, waypoint_y;
 extern FixedArray<text> waypoint_name;
 extern int32_t waypoint_last;

@@ -62,24 +62,6 @@ void read_link() {
     waypoint_links.at(a, b) = 1;  // outside the matrix: dropped
 }
 
-struct DecorationSet {
-    FixedArray<float>& x;
-    FixedArray<float>& y;
-    FixedArray<int16_t>& angle;
-    FixedArray<uint8_t>& alpha;
-    FixedArray<int16_t>& image;
-    int32_t& last;
-};
-
-DecorationSet back_set() {
-    return {back_decoration_x,     back_decoration_y,     back_decoration_angle,
-            back_decoration_alpha, back_decoration_image, back_decoration_last};
-}
-DecorationSet front_set() {
-    return {front_decoration_x,     front_decoration_y,     front_decoration_angle,
-            front_decoration_alpha, front_decoration_image, front_decoration_last};
-}
-
 // The image comes before the alpha.
 void read_decoration(DecorationSet set) {
     const float x = float(number_line());
@@ -135,8 +117,8 @@ void empty_world() {
         for (int32_t j = 0; j <= waypoint_last && j <= waypoint_capacity; ++j)
             waypoint_links.at(i, j) = 0;
     waypoint_last = -1;
-    clear_decoration_set(back_set());
-    clear_decoration_set(front_set());
+    clear_decoration_set(back_decorations());
+    clear_decoration_set(front_decorations());
     for (int k = 1; k <= MAX_PIECE_ID; ++k)
         for (int layer = 1; layer <= 4; ++layer) pf::free_sprite(k + layer * 1000);
 }
@@ -172,8 +154,8 @@ void read_record(const text& keyword) {
     if (keyword == "naprowadzka") read_list_record(guided_missile_list);
     if (keyword == "Checkpoint") read_waypoint();
     if (keyword == "Poloczenie") read_link();
-    if (keyword == "Aozdoba") read_decoration(back_set());
-    if (keyword == "Bozdoba") read_decoration(front_set());
+    if (keyword == "Aozdoba") read_decoration(back_decorations());
+    if (keyword == "Bozdoba") read_decoration(front_decorations());
     if (keyword == "Drogakolo" || keyword == "Drogaduch") read_route_cell();
 }
 

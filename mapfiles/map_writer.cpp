@@ -69,14 +69,13 @@ void write_waypoints() {
             }
 }
 
-void write_decorations(const char* keyword, FixedArray<float>& x, FixedArray<float>& y,
-                       FixedArray<int16_t>& angle, FixedArray<int16_t>& image,
-                       FixedArray<uint8_t>& alpha, int32_t last) {
+// The image comes before the alpha.
+void write_decorations(const char* keyword, DecorationSet set) {
     LineWriter w;
-    last = last_index(last, decoration_capacity);
+    const int32_t last = last_index(set.last, decoration_capacity);
     for (int32_t i = 0; i <= last; ++i) {
         pf::write_line(MAP_FILE_ID, keyword);
-        w(x[i]), w(y[i]), w(angle[i]), w(image[i]), w(alpha[i]);
+        w(set.x[i]), w(set.y[i]), w(set.angle[i]), w(set.image[i]), w(set.alpha[i]);
     }
 }
 
@@ -114,10 +113,8 @@ bool write_data_file(const std::string& name) {
     write_list(ladder_list, "drabina");
     write_list(guided_missile_list, "naprowadzka");
     write_waypoints();
-    write_decorations("Aozdoba", back_decoration_x, back_decoration_y, back_decoration_angle,
-                      back_decoration_image, back_decoration_alpha, back_decoration_last);
-    write_decorations("Bozdoba", front_decoration_x, front_decoration_y, front_decoration_angle,
-                      front_decoration_image, front_decoration_alpha, front_decoration_last);
+    write_decorations("Aozdoba", back_decorations());
+    write_decorations("Bozdoba", front_decorations());
     write_routes(soldier_list, "Drogakolo");
     write_routes(dormant_soldier_list, "Drogaduch");
     const bool closed = pf::close_file(MAP_FILE_ID);

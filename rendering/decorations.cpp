@@ -17,15 +17,6 @@ namespace {
 
 constexpr uint8_t DECORATION_PAGE = 8;
 
-struct DecorationSet {
-    FixedArray<float>& x;
-    FixedArray<float>& y;
-    FixedArray<int16_t>& angle;
-    FixedArray<uint8_t>& alpha;
-    FixedArray<int16_t>& image;
-    int32_t last;
-};
-
 // Entries past the arrays' end do not exist, whatever the last index says.
 void draw_set(const DecorationSet& set) {
     const int64_t last = std::min<int64_t>(set.last, set.x.size() - 1);
@@ -54,15 +45,13 @@ void draw_preview() {
 
 void draw_back_decorations() {
     pf::begin_quads();
-    draw_set({back_decoration_x, back_decoration_y, back_decoration_angle, back_decoration_alpha,
-              back_decoration_image, back_decoration_last});
+    draw_set(back_decorations());
     pf::end_quads();
 }
 
 void draw_front_decorations() {
     pf::begin_quads();
-    draw_set({front_decoration_x, front_decoration_y, front_decoration_angle,
-              front_decoration_alpha, front_decoration_image, front_decoration_last});
+    draw_set(front_decorations());
     draw_preview();
     pf::end_quads();
 }

@@ -10,6 +10,7 @@
 
 #include "rendering/soldier_aim.h"
 
+#include "tests/rendering/scene.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -51,12 +52,10 @@ TEST(SoldierAim, FacingAndAngleFollowTheTargetOrTheDestination) {
 // Plain coloured sprites stand in for the soldier's parts, so that each layer
 // can be told apart on the screen.
 void make_part(int number, int w, int h, uint32_t colour, bool texture) {
-    pf::create_sprite(number, w, h);
-    pf::start_drawing(pf::sprite_output(number));
-    pf::draw_box(0, 0, w, h, colour);
-    pf::stop_drawing();
-    pf::set_sprite_transparent_colour(number, COLOUR_KEY_MAGENTA);
-    if (texture) pf::create_quad(number, number);
+    if (texture)
+        scene::make_texture(number, w, h, colour);
+    else
+        scene::make_image(number, w, h, colour);
 }
 
 constexpr uint32_t LEGS = pf::rgb(10, 200, 10);
