@@ -1,11 +1,14 @@
 #include "core/exits.h"
 
-#include "core/texts.h"
 #include "platform/display.h"
 #include "platform/message.h"
 #include "platform/system.h"
 
-void common_exit() { pf::shutdown_and_exit(); }
+#include "core/texts.h"
+
+void common_exit() {
+    pf::shutdown_and_exit();
+}
 
 void mission_lost_exit() {
     pf::close_screen();

@@ -8,7 +8,7 @@
 
 template <class T>
 class FixedArray {
-public:
+  public:
     // Entries 0 to limit.
     void create(int64_t limit) { items_.assign(size_t(limit + 1), T{}); }
     void destroy() { items_.clear(); }
@@ -26,7 +26,7 @@ public:
         return zero;
     }
 
-private:
+  private:
     std::vector<T> items_;
     T sink_{};
 };
@@ -34,7 +34,7 @@ private:
 // A rows x columns matrix with the same checked access.
 template <class T>
 class FixedGrid {
-public:
+  public:
     void create(int64_t rows, int64_t columns) {
         rows_ = rows;
         columns_ = columns;
@@ -61,7 +61,7 @@ public:
         return zero;
     }
 
-private:
+  private:
     std::vector<T> items_;
     int64_t rows_ = 0, columns_ = 0;
     T sink_{};

@@ -1,23 +1,29 @@
 #include "core/frame_loop.h"
 
-#include "core/exits.h"
-#include "core/game_keys.h"
-#include "core/numeric.h"
-#include "core/scan_codes.h"
-#include "core/texts.h"
-#include "core/world.h"
-#include "editor/editor.h"
-#include "mapfiles/loading.h"
-#include "menu/menu.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "platform/text.h"
+
+#include "core/exits.h"
+#include "core/game_keys.h"
+#include "core/numeric.h"
+#include "core/scan_codes.h"
+#include "core/texts.h"
+#include "core/world.h"
+
+#include "mapfiles/loading.h"
+
+#include "simulation/passes.h"
+
 #include "rendering/hud.h"
 #include "rendering/world_drawing.h"
-#include "simulation/passes.h"
+
+#include "menu/menu.h"
+
+#include "editor/editor.h"
 
 void examine_input() {
     pf::examine_keyboard();
@@ -111,14 +117,30 @@ void check_end_key() {
 
 namespace {
 
-bool always() { return true; }
-bool outside_editor() { return editor_mode == 0; }
-bool in_editor() { return editor_mode == 1; }
-bool running() { return simulation_running == 1; }
-bool bleeding() { return blood_enabled == 1 && simulation_running == 1; }
-bool camera_free() { return free_camera == 1; }
-bool menu_open() { return menu_state == 1; }
-bool plain_play() { return editor_mode == 0 && simulation_running == 1; }
+bool always() {
+    return true;
+}
+bool outside_editor() {
+    return editor_mode == 0;
+}
+bool in_editor() {
+    return editor_mode == 1;
+}
+bool running() {
+    return simulation_running == 1;
+}
+bool bleeding() {
+    return blood_enabled == 1 && simulation_running == 1;
+}
+bool camera_free() {
+    return free_camera == 1;
+}
+bool menu_open() {
+    return menu_state == 1;
+}
+bool plain_play() {
+    return editor_mode == 0 && simulation_running == 1;
+}
 
 void quick_save_key() {
     if (pf::key_released(KEY_F12)) quick_save();

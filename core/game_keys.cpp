@@ -1,11 +1,12 @@
 #include "core/game_keys.h"
 
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+
 #include "core/scan_codes.h"
 #include "core/snow.h"
 #include "core/texts.h"
 #include "core/world.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ template <class Record>
 void follow_random(WorldList<Record>& list, text Record::*name) {
     const int32_t n = count_list(list);
     if (n <= 0) return;
-    if (Record* picked = select_element(list, pf::random(n - 1))) followed_unit_name = picked->*name;
+    if (Record* picked = select_element(list, pf::random(n - 1)))
+        followed_unit_name = picked->*name;
     reset_list(list);
 }
 

@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "core/numeric.h"
-#include "core/world.h"
 #include "platform/drawing.h"
 #include "platform/quads.h"
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "platform/text.h"
 
+#include "core/numeric.h"
+#include "core/world.h"
+
 const FacingPair HEADGEAR_SPRITES[6] = {{0, 0}, {12, 16}, {41, 44}, {42, 45}, {43, 46}, {81, 82}};
 const FacingPair BACKPACK_SPRITES[5] = {{0, 0}, {20, 21}, {47, 50}, {48, 51}, {49, 52}};
-const FacingPair WEAPON_SPRITES[7] = {{0, 0},   {13, 17}, {23, 24}, {68, 69},
+const FacingPair WEAPON_SPRITES[7] = {{0, 0},   {13, 17}, {23, 24},  {68, 69},
                                       {70, 71}, {72, 73}, {137, 138}};
 const int EDITOR_IMAGES[11] = {12, 20, 41, 42, 43, 47, 48, 49, 53, 67, 81};
 
@@ -87,15 +88,15 @@ struct SoldierPart {
 };
 
 const SoldierPart SOLDIER_PARTS[] = {
-    {12, 16, "kask.bmp", TEXTURE},       {13, 17, "bron.bmp", TEXTURE},
-    {14, 18, "glowa.bmp", TEXTURE},      {15, 19, "klata.bmp", TEXTURE},
-    {20, 21, "plecak.bmp", PLAIN},       {23, 24, "bazuka.bmp", TEXTURE},
-    {25, 27, "pocisk.bmp", TEXTURE},     {30, 29, "odrzut.bmp", TEXTURE},
-    {41, 44, "miska.bmp", TEXTURE},      {42, 45, "pustynna.bmp", TEXTURE},
-    {43, 46, "kapelusz.bmp", TEXTURE},   {47, 50, "plecaczek.bmp", PLAIN},
-    {48, 51, "bigplecak.bmp", PLAIN},    {49, 52, "splecak.bmp", PLAIN},
-    {68, 69, "karabin.bmp", TEXTURE},    {70, 71, "shotgun.bmp", TEXTURE},
-    {72, 73, "pistolet.bmp", TEXTURE},   {81, 82, "pilotka.bmp", TEXTURE},
+    {12, 16, "kask.bmp", TEXTURE},          {13, 17, "bron.bmp", TEXTURE},
+    {14, 18, "glowa.bmp", TEXTURE},         {15, 19, "klata.bmp", TEXTURE},
+    {20, 21, "plecak.bmp", PLAIN},          {23, 24, "bazuka.bmp", TEXTURE},
+    {25, 27, "pocisk.bmp", TEXTURE},        {30, 29, "odrzut.bmp", TEXTURE},
+    {41, 44, "miska.bmp", TEXTURE},         {42, 45, "pustynna.bmp", TEXTURE},
+    {43, 46, "kapelusz.bmp", TEXTURE},      {47, 50, "plecaczek.bmp", PLAIN},
+    {48, 51, "bigplecak.bmp", PLAIN},       {49, 52, "splecak.bmp", PLAIN},
+    {68, 69, "karabin.bmp", TEXTURE},       {70, 71, "shotgun.bmp", TEXTURE},
+    {72, 73, "pistolet.bmp", TEXTURE},      {81, 82, "pilotka.bmp", TEXTURE},
     {137, 138, "naprowadzka.bmp", TEXTURE},
 };
 
@@ -141,8 +142,7 @@ void load_program_images() {
     for (const SoldierPart& part : SOLDIER_PARTS) {
         load_numbered(part.right, graphics_dir + "animgosc\\prawy\\" + part.file, part.kind,
                       MAGENTA);
-        load_numbered(part.left, graphics_dir + "animgosc\\lewy\\" + part.file, part.kind,
-                      MAGENTA);
+        load_numbered(part.left, graphics_dir + "animgosc\\lewy\\" + part.file, part.kind, MAGENTA);
     }
     for (const Series& series : SERIES)
         for (int i = 1; i <= series.count; ++i)

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 // Nearest integer, ties to even (the default rounding mode).
-inline double round_half_even(double v) { return std::nearbyint(v); }
+inline double round_half_even(double v) {
+    return std::nearbyint(v);
+}
 
 namespace numeric_detail {
 // v rounded and reduced modulo 2^64; NaN and infinities give 0.
@@ -30,7 +32,15 @@ inline T wrap_int(int64_t v) {
     return T(uint64_t(v));
 }
 
-inline int8_t to_int8(double v) { return int8_t(numeric_detail::wrap_to_u64(v)); }
-inline uint8_t to_uint8(double v) { return uint8_t(numeric_detail::wrap_to_u64(v)); }
-inline int16_t to_int16(double v) { return int16_t(numeric_detail::wrap_to_u64(v)); }
-inline int32_t to_int32(double v) { return int32_t(numeric_detail::wrap_to_u64(v)); }
+inline int8_t to_int8(double v) {
+    return int8_t(numeric_detail::wrap_to_u64(v));
+}
+inline uint8_t to_uint8(double v) {
+    return uint8_t(numeric_detail::wrap_to_u64(v));
+}
+inline int16_t to_int16(double v) {
+    return int16_t(numeric_detail::wrap_to_u64(v));
+}
+inline int32_t to_int32(double v) {
+    return int32_t(numeric_detail::wrap_to_u64(v));
+}

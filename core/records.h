@@ -11,12 +11,13 @@ struct SoldierRecord {
     float x = 0;               // left edge of the body box
     float y = 0;               // top edge of the body box
     float vertical_speed = 0;  // pixels per frame, positive downwards
-    int8_t helmet = 0;         // 0 none, 1 standard, 2 flat, 3 desert, 4 officer's hat, 5 pilot's cap
-    int8_t backpack = 0;       // 0 none, 1 standard, 2 mini, 3 big, 4 special
-    int8_t health = 0;         // dies below 0
+    int8_t helmet = 0;    // 0 none, 1 standard, 2 flat, 3 desert, 4 officer's hat, 5 pilot's cap
+    int8_t backpack = 0;  // 0 none, 1 standard, 2 mini, 3 big, 4 special
+    int8_t health = 0;    // dies below 0
     int8_t rockets = 0;
     int8_t burst_cooldown = 0;  // runtime
-    int8_t weapon = 0;  // 0 none, 1 rifle, 2 bazooka, 3 machine gun, 4 shotgun, 5 pistol, 6 guided, 7 grenade
+    int8_t weapon =
+        0;  // 0 none, 1 rifle, 2 bazooka, 3 machine gun, 4 shotgun, 5 pistol, 6 guided, 7 grenade
     int8_t weapon_ready = 0;  // runtime, 0 after a switch, up to 100
     int8_t inaccuracy = 0;    // spread of rockets in degrees
     text name;
@@ -104,7 +105,7 @@ struct HelicopterRecord {
     float gun_y = 0;
     float gun_angle = 0;
     int8_t facing_left = 0;
-    text model;  // "cobra", "huey", "Schweizer"
+    text model;             // "cobra", "huey", "Schweizer"
     int8_t passengers = 0;  // runtime, may reach -1
     int8_t guided_missiles = 0;
     int8_t guided_reload = 0;  // 0 to 20

@@ -1,8 +1,9 @@
 #include "core/snow.h"
 
+#include "platform/clock.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-#include "platform/clock.h"
 
 void seed_snow_at_start_up() {
     snow_x.create(SNOW_LIMIT);

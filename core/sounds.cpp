@@ -1,8 +1,9 @@
 #include "core/sounds.h"
 
+#include "platform/sound.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-#include "platform/sound.h"
 
 int sound_volume(float distance, float divisor) {
     // Limited here as well, so that a far or NaN distance cannot wrap.

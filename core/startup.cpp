@@ -1,11 +1,5 @@
 #include "core/startup.h"
 
-#include "core/exits.h"
-#include "core/images.h"
-#include "core/snow.h"
-#include "core/world.h"
-#include "mapfiles/loading.h"
-#include "mapfiles/name_lists.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/message.h"
@@ -14,6 +8,15 @@
 #include "platform/sound.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
+
+#include "core/exits.h"
+#include "core/images.h"
+#include "core/snow.h"
+#include "core/world.h"
+
+#include "mapfiles/loading.h"
+#include "mapfiles/name_lists.h"
+
 #include "simulation/soldier_requests.h"
 
 namespace {

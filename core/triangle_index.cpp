@@ -112,20 +112,24 @@ void rebuild_triangle_index() {
         const IndexedTriangle& e = grid.triangles[size_t(i)];
         const int64_t c0 = cell_of(e.min_x, grid.origin_x), c1 = cell_of(e.max_x, grid.origin_x);
         const int64_t r0 = cell_of(e.min_y, grid.origin_y), r1 = cell_of(e.max_y, grid.origin_y);
-        const bool fits = grid.columns > 0 && (c1 - c0 + 1) * (r1 - r0 + 1) <= MAX_CELLS_PER_TRIANGLE &&
-                          c0 >= 0 && r0 >= 0 && c1 < grid.columns && r1 < grid.rows;
+        const bool fits = grid.columns > 0 &&
+                          (c1 - c0 + 1) * (r1 - r0 + 1) <= MAX_CELLS_PER_TRIANGLE && c0 >= 0 &&
+                          r0 >= 0 && c1 < grid.columns && r1 < grid.rows;
         if (!fits) {
             grid.big.push_back(i);
             continue;
         }
         for (int64_t r = r0; r <= r1; ++r)
-            for (int64_t c = c0; c <= c1; ++c) grid.cells[size_t(r * grid.columns + c)].push_back(i);
+            for (int64_t c = c0; c <= c1; ++c)
+                grid.cells[size_t(r * grid.columns + c)].push_back(i);
     }
     grid.seen.assign(grid.triangles.size(), 0);
     grid.stamp = 0;
 }
 
-const std::vector<IndexedTriangle>& indexed_triangles() { return grid.triangles; }
+const std::vector<IndexedTriangle>& indexed_triangles() {
+    return grid.triangles;
+}
 
 const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     grid.result.clear();

@@ -177,8 +177,8 @@ void create_world_model() {
     waypoint_capacity = 1000;
     helicopter_distance_capacity = 1000;
 
-    for (auto* a : {&back_decoration_x, &front_decoration_x, &back_decoration_y,
-                    &front_decoration_y})
+    for (auto* a :
+         {&back_decoration_x, &front_decoration_x, &back_decoration_y, &front_decoration_y})
         a->create(decoration_capacity);
     back_decoration_angle.create(decoration_capacity);
     front_decoration_angle.create(decoration_capacity);

@@ -76,8 +76,7 @@ extern WorldList<BloodDropRecord> blood_list;
 
 // [SECTION] name lists and snow
 // Entry 0 is always empty; entries 1 to count hold the names found.
-extern std::vector<text> map_file_names, save_file_names, terrain_set_names,
-    decoration_image_names;
+extern std::vector<text> map_file_names, save_file_names, terrain_set_names, decoration_image_names;
 extern int32_t map_file_count, save_file_count, terrain_set_count, decoration_image_count;
 
 // Exist (1001 entries) only when snow_enabled was 1 at start-up.
@@ -118,8 +117,7 @@ extern int32_t mouse_button;  // 0 none, 1 left held, 2 right held
 
 // [SECTION] followed unit, status line, timing
 extern int32_t viewer_x, viewer_y;  // soldier x + 12, y + 15; helicopter x + 128, y + 128
-extern int32_t viewer_health, viewer_team, viewer_rockets, viewer_guided_missiles,
-    viewer_grenades;
+extern int32_t viewer_health, viewer_team, viewer_rockets, viewer_guided_missiles, viewer_grenades;
 extern text viewer_kind;  // "kolo" or "helikopter"
 extern int32_t viewer_found;
 

@@ -17,7 +17,7 @@
 
 template <class Record>
 class WorldList {
-public:
+  public:
     WorldList() = default;
     WorldList(const WorldList&) = delete;
     WorldList& operator=(const WorldList&) = delete;
@@ -111,7 +111,7 @@ public:
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 
-private:
+  private:
     std::list<Record> items_;
     typename std::list<Record>::iterator current_ = items_.end();
     int64_t index_ = -1;

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/pack.h"
+#include "platform/sprites.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
-#include "platform/pack.h"
-#include "platform/sprites.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ bool write_image_pack(const std::string& name) {
     bool complete = pf::create_pack(name);
     for (const TerrainPieceRecord& piece : terrain_piece_list) {
         for (int layer = 1; layer <= 4; ++layer) {
-            const std::vector<uint8_t> png = pf::encode_sprite_png(piece_image_number(piece, layer));
+            const std::vector<uint8_t> png =
+                pf::encode_sprite_png(piece_image_number(piece, layer));
             if (png.empty())
                 complete &= pf::add_pack_memory(KEY_COLOUR_PNG, sizeof KEY_COLOUR_PNG,
                                                 PACK_COMPRESSION_LEVEL);

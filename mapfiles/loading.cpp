@@ -1,15 +1,17 @@
 #include "mapfiles/loading.h"
 
-#include "core/snow.h"
-#include "core/texts.h"
-#include "core/world.h"
-#include "mapfiles/map_file.h"
-#include "mapfiles/name_lists.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
 #include "platform/text.h"
+
+#include "core/snow.h"
+#include "core/texts.h"
+#include "core/world.h"
+
+#include "mapfiles/map_file.h"
+#include "mapfiles/name_lists.h"
 
 text dialog_file_name;
 int32_t file_list_first;
@@ -66,7 +68,9 @@ void resolve_save_name() {
         dialog_file_name = "Random name," + pf::int_to_text(pf::random(RANDOM_SAVE_NAME_MAX));
 }
 
-void start_up_map_load() { read_map_file("mapy\\demo"); }
+void start_up_map_load() {
+    read_map_file("mapy\\demo");
+}
 
 void quick_save() {
     const bool saved = write_into("save", QUICKSAVE);
@@ -129,6 +133,6 @@ void editor_save_map() {
     if (refuse_unsafe(map_name)) return;
     const bool saved = write_into("mapy", "mapy\\" + map_name);
     rescan_file_lists();
-    status_message = std::string(saved ? "Zapisałem mape nazwą "_pl : "Nie zapisałem mapy nazwą "_pl) +
-                     map_name;
+    status_message =
+        std::string(saved ? "Zapisałem mape nazwą "_pl : "Nie zapisałem mapy nazwą "_pl) + map_name;
 }

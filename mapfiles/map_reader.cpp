@@ -1,23 +1,29 @@
 #include <cstdint>
 
-#include "core/numeric.h"
-#include "core/world.h"
-#include "mapfiles/image_pack.h"
-#include "mapfiles/map_file.h"
-#include "mapfiles/record_fields.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
 #include "platform/pack.h"
 #include "platform/sprites.h"
 #include "platform/text.h"
 
+#include "core/numeric.h"
+#include "core/world.h"
+
+#include "mapfiles/image_pack.h"
+#include "mapfiles/map_file.h"
+#include "mapfiles/record_fields.h"
+
 namespace {
 
 constexpr int MAP_FILE_ID = 0;
 
 // One value line. Lines missing at the end of the file read as empty.
-text value_line() { return pf::trim(pf::read_line(MAP_FILE_ID)); }
-int64_t number_line() { return map_number(value_line()); }
+text value_line() {
+    return pf::trim(pf::read_line(MAP_FILE_ID));
+}
+int64_t number_line() {
+    return map_number(value_line());
+}
 
 // Reads each field of a record from its line. A float takes the nearest
 // float of the integer; integer fields keep the low bits of their width.
@@ -161,7 +167,9 @@ void read_record(const text& keyword) {
 
 }  // namespace
 
-int64_t map_number(const std::string& line) { return pf::text_to_int(pf::trim(line)); }
+int64_t map_number(const std::string& line) {
+    return pf::text_to_int(pf::trim(line));
+}
 
 bool read_map_file(const std::string& base) {
     if (!pf::open_file_for_reading(MAP_FILE_ID, base + ".dat")) return false;

@@ -1,13 +1,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/files.h"
+#include "platform/text.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
+
 #include "mapfiles/image_pack.h"
 #include "mapfiles/map_file.h"
 #include "mapfiles/record_fields.h"
-#include "platform/files.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ int64_t file_integer(float f) {
     return int64_t(r);
 }
 
-void write_value(int64_t v) { pf::write_line(MAP_FILE_ID, pf::int_to_text(v)); }
+void write_value(int64_t v) {
+    pf::write_line(MAP_FILE_ID, pf::int_to_text(v));
+}
 
 struct LineWriter {
     void operator()(float& f) const { write_value(file_integer(f)); }
@@ -50,7 +54,9 @@ void write_header() {
     w(mouse_x), w(mouse_y), w(player_name), w(followed_unit_name);
 }
 
-int32_t last_index(int32_t last, int32_t capacity) { return last < capacity ? last : capacity; }
+int32_t last_index(int32_t last, int32_t capacity) {
+    return last < capacity ? last : capacity;
+}
 
 void write_waypoints() {
     LineWriter w;

@@ -1,14 +1,17 @@
 #include "mapfiles/name_lists.h"
 
-#include "core/world.h"
 #include "platform/files.h"
 #include "platform/text.h"
+
+#include "core/world.h"
 
 namespace {
 
 constexpr int SCAN_DIRECTORY_ID = 0;
 
-bool is_dot_entry(const text& name) { return name == "." || name == ".."; }
+bool is_dot_entry(const text& name) {
+    return name == "." || name == "..";
+}
 
 template <class Visit>
 bool walk_folder(const std::string& folder, const std::string& pattern,
@@ -29,14 +32,20 @@ bool walk_folder(const std::string& folder, const std::string& pattern,
 bool is_dat_file(const text& name, int type) {
     return type == pf::ENTRY_FILE && pf::text_equal(pf::right(name, 4), ".dat");
 }
-bool is_folder(const text&, int type) { return type == pf::ENTRY_FOLDER; }
+bool is_folder(const text&, int type) {
+    return type == pf::ENTRY_FOLDER;
+}
 // Byte for byte, so an upper-case "PNG" is not a decoration image.
 bool is_png_file(const text& name, int type) {
     return type == pf::ENTRY_FILE && pf::text_equal(pf::right(name, 3), "png");
 }
 
-text whole_name(const text& name) { return name; }
-text without_extension(const text& name) { return pf::left(name, pf::len(name) - 4); }
+text whole_name(const text& name) {
+    return name;
+}
+text without_extension(const text& name) {
+    return pf::left(name, pf::len(name) - 4);
+}
 
 }  // namespace
 

@@ -21,14 +21,26 @@ void enable_headless(const HeadlessConfig& config) {
     flip_ms = 0;
 }
 
-void disable_headless() { headless_on = false; }
-bool headless() { return headless_on; }
-void set_flip_ms(uint32_t ms) { flip_ms = ms; }
+void disable_headless() {
+    headless_on = false;
+}
+bool headless() {
+    return headless_on;
+}
+void set_flip_ms(uint32_t ms) {
+    flip_ms = ms;
+}
 
 namespace internal {
-const HeadlessConfig& headless_config() { return headless_settings; }
-uint32_t headless_flip_ms() { return flip_ms; }
-const std::string& base_folder() { return base; }
+const HeadlessConfig& headless_config() {
+    return headless_settings;
+}
+uint32_t headless_flip_ms() {
+    return flip_ms;
+}
+const std::string& base_folder() {
+    return base;
+}
 }  // namespace internal
 
 void platform_set_up() {
@@ -71,6 +83,8 @@ void shutdown_and_exit() {
     ended = true;
 }
 
-bool program_ended() { return ended; }
+bool program_ended() {
+    return ended;
+}
 
 }  // namespace pf

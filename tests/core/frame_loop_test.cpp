@@ -1,14 +1,17 @@
+#include "core/frame_loop.h"
+
 #include <gtest/gtest.h>
 
-#include "core/exits.h"
-#include "core/frame_loop.h"
-#include "core/scan_codes.h"
-#include "core/texts.h"
-#include "core/world.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+
+#include "core/exits.h"
+#include "core/scan_codes.h"
+#include "core/texts.h"
+#include "core/world.h"
+
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -19,13 +22,13 @@ TEST(CameraClamp, KeepsTheViewInsideTheMap) {
     };
     // Screen 1024 wide. The right-edge test wins over the left-edge one.
     const Case cases[] = {
-        {800, 0, 224},        // narrower map: view starts at world x -224
-        {5000, 0, -1},        // left edge at least world x 1
-        {5000, -1, -1},       // equality passes unchanged
-        {5000, 300, -1},      // scrolled left of the map
-        {5000, -4500, -3976}, // right edge at most map_width
-        {5000, -3976, -3976}, // equality passes unchanged
-        {1025, 0, -1},        // exactly fits with the one-pixel margin
+        {800, 0, 224},         // narrower map: view starts at world x -224
+        {5000, 0, -1},         // left edge at least world x 1
+        {5000, -1, -1},        // equality passes unchanged
+        {5000, 300, -1},       // scrolled left of the map
+        {5000, -4500, -3976},  // right edge at most map_width
+        {5000, -3976, -3976},  // equality passes unchanged
+        {1025, 0, -1},         // exactly fits with the one-pixel margin
     };
     for (const Case& c : cases) {
         screen_width = 1024;
@@ -87,13 +90,21 @@ TEST_P(Pacing, SleepsForTheRestOrReportsAStutter) {
 
 INSTANTIATE_TEST_SUITE_P(
     FrameTimes, Pacing,
-    ::testing::Values(
-        PacingCase{20, 25, "Wykryto tni\xEA" "cie si\xEA gry o 5 minisekund", 0},
-        PacingCase{20, 120, nullptr, 0}, PacingCase{20, 20, nullptr, 0},
-        PacingCase{20, 5, nullptr, 15}, PacingCase{20, 99 + 20, nullptr, 0},
-        PacingCase{20, 99, "Wykryto tni\xEA" "cie si\xEA gry o 79 minisekund", 0},
-        PacingCase{0, 1, "Wykryto tni\xEA" "cie si\xEA gry o 1 minisekund", 0},
-        PacingCase{0, 0, nullptr, 0}, PacingCase{0, 100, nullptr, 0}));
+    ::testing::Values(PacingCase{20, 25,
+                                 "Wykryto tni\xEA"
+                                 "cie si\xEA gry o 5 minisekund",
+                                 0},
+                      PacingCase{20, 120, nullptr, 0}, PacingCase{20, 20, nullptr, 0},
+                      PacingCase{20, 5, nullptr, 15}, PacingCase{20, 99 + 20, nullptr, 0},
+                      PacingCase{20, 99,
+                                 "Wykryto tni\xEA"
+                                 "cie si\xEA gry o 79 minisekund",
+                                 0},
+                      PacingCase{0, 1,
+                                 "Wykryto tni\xEA"
+                                 "cie si\xEA gry o 1 minisekund",
+                                 0},
+                      PacingCase{0, 0, nullptr, 0}, PacingCase{0, 100, nullptr, 0}));
 
 TEST(Pacing, AStoppedWorldIsNotPaced) {
     GameHarness game;

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
-
 #include <set>
+
+#include "platform/headless.h"
 
 #include "core/scan_codes.h"
 #include "core/texts.h"
 #include "core/world.h"
-#include "platform/headless.h"
+
 #include "tests/support/game_harness.h"
 
 namespace {
 
-std::string pl(std::string_view s) { return std::string(s); }
+std::string pl(std::string_view s) {
+    return std::string(s);
+}
 
 TEST(PauseKey, TogglesTheWorldWithItsMessages) {
     GameHarness game;

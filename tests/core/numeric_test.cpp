@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "core/numeric.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "core/fixed_array.h"
-#include "core/numeric.h"
 #include "core/texts.h"
 
 namespace {
@@ -16,8 +16,8 @@ TEST(Numeric, IntegerFieldsRoundTiesToEvenAndWrap) {
         int expected_int16;
     };
     const Case cases[] = {
-        {0.5, 0, 0},       {1.5, 2, 2},         {2.5, 2, 2},       {-0.5, 0, 0},
-        {-1.5, -2, -2},    {127.0, 127, 127},   {128.0, -128, 128}, {255.0, -1, 255},
+        {0.5, 0, 0},         {1.5, 2, 2},           {2.5, 2, 2},        {-0.5, 0, 0},
+        {-1.5, -2, -2},      {127.0, 127, 127},     {128.0, -128, 128}, {255.0, -1, 255},
         {-129.0, 127, -129}, {40000.0, 64, -25536}, {1e30, 0, 0},
     };
     for (const Case& c : cases) {
@@ -34,7 +34,7 @@ TEST(FixedArray, AccessOutsideNeitherReadsNorWritesOutside) {
     a.create(1000);
     EXPECT_EQ(a.size(), 1001);
     a[1000] = 5;
-    a[1001] = 9;   // lands in the scratch element
+    a[1001] = 9;  // lands in the scratch element
     a[-1] = 9;
     EXPECT_EQ(a[1000], 5);
     EXPECT_EQ(a[1001], 0);  // the scratch element is cleared before each use

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/images.h"
-#include "core/numeric.h"
-#include "core/world.h"
 #include "platform/display.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
+
+#include "core/images.h"
+#include "core/numeric.h"
+#include "core/world.h"
+
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "core/triangle_index.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 
-#include "core/triangle_index.h"
 #include "core/world.h"
 
 namespace {

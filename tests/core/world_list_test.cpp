@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "core/world_list.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -114,8 +113,8 @@ TEST(WorldList, SelectOutsideTheListLeavesNoneCurrent) {
         int64_t index;
         int expected;  // -1: none
     };
-    for (Case c : {Case{0, 10}, Case{2, 12}, Case{1, 11}, Case{3, -1}, Case{-1, -1},
-                   Case{1000000, -1}}) {
+    for (Case c :
+         {Case{0, 10}, Case{2, 12}, Case{1, 11}, Case{3, -1}, Case{-1, -1}, Case{1000000, -1}}) {
         Item* item = select_element(list, c.index);
         if (c.expected < 0) {
             EXPECT_EQ(item, nullptr) << c.index;

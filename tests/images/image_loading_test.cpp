@@ -1,18 +1,19 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/images.h"
-#include "core/world.h"
 #include "platform/drawing.h"
 #include "platform/quads.h"
 #include "platform/sprites.h"
+
+#include "core/images.h"
+#include "core/world.h"
+
 #include "tests/support/game_harness.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,10 +24,10 @@ struct Range {
 };
 
 // The numbered images the game loads at start-up, by kind and key.
-const Range PLAIN_KEYED[] = {{0, 0},   {2, 3},   {7, 10},  {20, 22},   {26, 26},  {28, 28},
+const Range PLAIN_KEYED[] = {{0, 0},   {2, 3},   {7, 10},  {20, 22},  {26, 26},   {28, 28},
                              {47, 53}, {55, 55}, {57, 67}, {99, 116}, {118, 126}, {152, 160}};
-const Range TEXTURE_KEYED[] = {{12, 19},   {23, 25},   {27, 27},   {29, 39},   {41, 46},
-                               {54, 54},   {68, 89},   {127, 138}, {140, 151}};
+const Range TEXTURE_KEYED[] = {{12, 19}, {23, 25}, {27, 27},   {29, 39},  {41, 46},
+                               {54, 54}, {68, 89}, {127, 138}, {140, 151}};
 const Range TEXTURE_UNKEYED[] = {{1, 1}, {4, 4}, {90, 97}, {139, 139}};
 
 std::vector<int> numbers(std::initializer_list<std::pair<const Range*, size_t>> sets) {
@@ -43,8 +44,12 @@ bool file_size_of(const std::string& path, int& w, int& h) {
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> b(32);
     if (!in.read(reinterpret_cast<char*>(b.data()), 32)) return false;
-    auto le32 = [&](int o) { return int32_t(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | b[o + 3] << 24); };
-    auto be32 = [&](int o) { return int32_t(b[o] << 24 | b[o + 1] << 16 | b[o + 2] << 8 | b[o + 3]); };
+    auto le32 = [&](int o) {
+        return int32_t(b[o] | b[o + 1] << 8 | b[o + 2] << 16 | b[o + 3] << 24);
+    };
+    auto be32 = [&](int o) {
+        return int32_t(b[o] << 24 | b[o + 1] << 16 | b[o + 2] << 8 | b[o + 3]);
+    };
     if (b[0] == 'B' && b[1] == 'M') {
         w = le32(18);
         h = std::abs(le32(22));
@@ -59,7 +64,7 @@ bool file_size_of(const std::string& path, int& w, int& h) {
 }
 
 class ImagesOnGeneratedAssets : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pf::HeadlessConfig config;
         config.base_folder = std::string(BELMORAK_BUILD_DIR) + "/";
@@ -103,12 +108,18 @@ TEST_F(ImagesOnGeneratedAssets, SpritesHaveTheSizeOfTheirFiles) {
     const struct {
         int number;
         const char* file;
-    } samples[] = {{0, "animacja/nogi/stoi.bmp"},        {1, "tektury/skala.png"},
-                   {14, "animgosc/prawy/glowa.bmp"},      {18, "animgosc/lewy/glowa.bmp"},
-                   {35, "animacja/wybuch/5.bmp"},          {66, "animgosc/trup/10.bmp"},
-                   {78, "helikoptery/cobra/p.png"},         {94, "tektury/woda5.png"},
-                   {107, "animacja/nogi/biegprawo/9.bmp"}, {131, "helikoptery/Schweizer/wiezycka.png"},
-                   {151, "sniezynki/10.png"},              {160, "animacja/wspinanie/9.bmp"}};
+    } samples[] = {{0, "animacja/nogi/stoi.bmp"},
+                   {1, "tektury/skala.png"},
+                   {14, "animgosc/prawy/glowa.bmp"},
+                   {18, "animgosc/lewy/glowa.bmp"},
+                   {35, "animacja/wybuch/5.bmp"},
+                   {66, "animgosc/trup/10.bmp"},
+                   {78, "helikoptery/cobra/p.png"},
+                   {94, "tektury/woda5.png"},
+                   {107, "animacja/nogi/biegprawo/9.bmp"},
+                   {131, "helikoptery/Schweizer/wiezycka.png"},
+                   {151, "sniezynki/10.png"},
+                   {160, "animacja/wspinanie/9.bmp"}};
     for (const auto& s : samples) {
         int w = 0, h = 0;
         const std::string file = s.file;
@@ -127,7 +138,7 @@ TEST(Images, MissingFilesLeaveTheirNumbersEmpty) {
     }
     EXPECT_EQ(pf::image_handle(12), 0);
     EXPECT_TRUE(pf::sprite_exists(SPRITE_SKY));  // made, not loaded
-    EXPECT_TRUE(game.frame());                  // drawing empty numbers does nothing
+    EXPECT_TRUE(game.frame());                   // drawing empty numbers does nothing
 }
 
 TEST(Images, ThreeDecorationFilesGiveNumbers6001To6003) {

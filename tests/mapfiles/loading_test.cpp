@@ -411,8 +411,8 @@ TEST(DeleteSave, TypedNameWinsAndAMissingSaveIsNoError) {
 
 // [names that could leave the folder]
 
-const char* const UNSAFE_NAMES[] = {"..\\victim", "../victim", "sub\\x", "sub/x",  "..",
-                                    "tab\tx",    "nl\nx",  "del\x7f"};
+const char* const UNSAFE_NAMES[] = {"..\\victim", "../victim", "sub\\x", "sub/x",
+                                    "..",         "tab\tx",    "nl\nx",  "del\x7f"};
 
 TEST(FileNames, PanelSaveRefusesNamesThatCouldLeaveTheSaveFolder) {
     for (const char* name : UNSAFE_NAMES) {

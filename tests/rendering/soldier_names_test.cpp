@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/world.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
+
+#include "core/world.h"
+
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr uint32_t PLAYER = pf::rgb(137, 221, 84);
 constexpr uint32_t ENEMY = pf::rgb(252, 2, 3);
 
 class SoldierNames : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(game_.started());
         simulation_running = 0;

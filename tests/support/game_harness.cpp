@@ -3,9 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/system.h"
+
 #include "core/frame_loop.h"
 #include "core/startup.h"
-#include "platform/system.h"
 
 std::string make_temp_folder() {
     std::string pattern =
@@ -40,7 +41,9 @@ bool GameHarness::start() {
     return started_;
 }
 
-bool GameHarness::frame() { return run_frame(); }
+bool GameHarness::frame() {
+    return run_frame();
+}
 
 int GameHarness::frames(int n) {
     int run = 0;
@@ -55,8 +58,12 @@ void GameHarness::tap(int code) {
     frame();
 }
 
-void GameHarness::key_down(int code) { pf::script_key_down(code); }
-void GameHarness::key_up(int code) { pf::script_key_up(code); }
+void GameHarness::key_down(int code) {
+    pf::script_key_down(code);
+}
+void GameHarness::key_up(int code) {
+    pf::script_key_up(code);
+}
 
 std::string GameHarness::path(const std::string& relative) const {
     return config_.base_folder + relative;

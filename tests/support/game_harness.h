@@ -6,7 +6,7 @@
 #include "platform/headless.h"
 
 class GameHarness {
-public:
+  public:
     // Starts the game with the given headless settings; base_folder is
     // replaced by a new temporary folder unless set.
     explicit GameHarness(pf::HeadlessConfig config = {}, bool start = true);
@@ -31,7 +31,7 @@ public:
     std::string path(const std::string& relative) const;
     const std::string& folder() const { return folder_; }
 
-private:
+  private:
     pf::HeadlessConfig config_;
     std::string folder_;
     bool started_ = false;
