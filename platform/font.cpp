@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "platform/encoding.h"
+#include "platform/headless.h"
+#include "platform/internal.h"
 #include "platform/screen.h"
 
 namespace pf {
@@ -32,7 +34,9 @@ uint64_t use_clock = 0;
 TTF_Font* the_font() {
     if (!font && !font_tried && TTF_WasInit()) {
         font_tried = true;
-        font = TTF_OpenFont(FONT_FILE, FONT_POINTS);
+        const bool own_file = headless() && !internal::headless_config().font_file.empty();
+        font = TTF_OpenFont(own_file ? internal::headless_config().font_file.c_str() : FONT_FILE,
+                            FONT_POINTS);
     }
     return font;
 }

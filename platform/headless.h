@@ -36,6 +36,8 @@ struct HeadlessConfig {
     uint32_t start_tick = 1000;
     int64_t start_date = 1700000000;
     uint64_t random_seed = 12345;
+    // The default font's file; empty: the one the game uses.
+    std::string font_file;
 };
 
 void enable_headless(const HeadlessConfig& config);
