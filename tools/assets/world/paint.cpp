@@ -30,23 +30,45 @@ Color pick(const Ramp& r, float t) {
 
 }  // namespace
 
-void paint_rounded(Canvas& dst, const Canvas& mask, const Ramp& r) {
-    for (int x = 0; x < mask.w; ++x) {
-        int y = 0;
-        while (y < mask.h) {
-            if (!in_mask(mask, x, y)) {
-                ++y;
+namespace {
+
+// Each run of mask pixels along a column (or, across, along a row) is shaded
+// as a rounded surface: t runs from 0 at the run's start to 1 at its end.
+float run_position(int k, int len) {
+    return len <= 2 ? (k == 0 ? 0.3f : 0.9f) : (float(k) + 0.5f) / float(len);
+}
+
+template <class Shade>
+void for_each_run(const Canvas& mask, bool across, Shade shade) {
+    const int lines = across ? mask.h : mask.w, length = across ? mask.w : mask.h;
+    const auto inside = [&](int line, int at) {
+        return across ? in_mask(mask, at, line) : in_mask(mask, line, at);
+    };
+    for (int line = 0; line < lines; ++line) {
+        int at = 0;
+        while (at < length) {
+            if (!inside(line, at)) {
+                ++at;
                 continue;
             }
-            int top = y;
-            while (y < mask.h && in_mask(mask, x, y)) ++y;
-            int len = y - top;
+            const int start = at;
+            while (at < length && inside(line, at)) ++at;
+            const int len = at - start;
             for (int k = 0; k < len; ++k) {
-                float t = len <= 2 ? (k == 0 ? 0.3f : 0.9f) : (float(k) + 0.5f) / float(len);
-                dst.set(x, top + k, pick(r, t));
+                const float t = run_position(k, len);
+                if (across)
+                    shade(start + k, line, t);
+                else
+                    shade(line, start + k, t);
             }
         }
     }
+}
+
+}  // namespace
+
+void paint_rounded(Canvas& dst, const Canvas& mask, const Ramp& r) {
+    for_each_run(mask, false, [&](int x, int y, float t) { dst.set(x, y, pick(r, t)); });
 }
 
 float rounded_factor(float t) {
@@ -57,41 +79,13 @@ float rounded_factor(float t) {
 }
 
 void paint_rounded_fn(Canvas& dst, const Canvas& mask, const std::function<Color(int, int)>& base) {
-    for (int x = 0; x < mask.w; ++x) {
-        int y = 0;
-        while (y < mask.h) {
-            if (!in_mask(mask, x, y)) {
-                ++y;
-                continue;
-            }
-            int top = y;
-            while (y < mask.h && in_mask(mask, x, y)) ++y;
-            int len = y - top;
-            for (int k = 0; k < len; ++k) {
-                float t = len <= 2 ? (k == 0 ? 0.3f : 0.9f) : (float(k) + 0.5f) / float(len);
-                dst.set(x, top + k, art::shade(base(x, top + k), rounded_factor(t)));
-            }
-        }
-    }
+    for_each_run(mask, false, [&](int x, int y, float t) {
+        dst.set(x, y, art::shade(base(x, y), rounded_factor(t)));
+    });
 }
 
 void paint_rounded_x(Canvas& dst, const Canvas& mask, const Ramp& r) {
-    for (int y = 0; y < mask.h; ++y) {
-        int x = 0;
-        while (x < mask.w) {
-            if (!in_mask(mask, x, y)) {
-                ++x;
-                continue;
-            }
-            int left = x;
-            while (x < mask.w && in_mask(mask, x, y)) ++x;
-            int len = x - left;
-            for (int k = 0; k < len; ++k) {
-                float t = len <= 2 ? (k == 0 ? 0.3f : 0.9f) : (float(k) + 0.5f) / float(len);
-                dst.set(left + k, y, pick(r, t));
-            }
-        }
-    }
+    for_each_run(mask, true, [&](int x, int y, float t) { dst.set(x, y, pick(r, t)); });
 }
 
 void paint_bevel(Canvas& dst, const Canvas& mask, const Ramp& r) {
