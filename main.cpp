@@ -1,5 +1,5 @@
-#include "core/frame_loop.h"
-#include "core/startup.h"
+#include "game/frame_loop.h"
+#include "game/startup.h"
 
 int main() {
     if (start_up())

@@ -21,7 +21,6 @@
 #include "platform/system.h"
 
 #include "core/images.h"
-#include "core/startup.h"
 #include "core/world.h"
 
 #include "rendering/decorations.h"
@@ -32,6 +31,8 @@
 #include "rendering/units_drawing.h"
 #include "rendering/visibility.h"
 #include "rendering/world_drawing.h"
+
+#include "game/startup.h"
 
 namespace {
 

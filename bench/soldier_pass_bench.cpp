@@ -18,11 +18,12 @@
 #include "platform/system.h"
 
 #include "core/images.h"
-#include "core/startup.h"
 #include "core/world.h"
 
 #include "simulation/passes.h"
 #include "simulation/soldier_probes.h"
+
+#include "game/startup.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/system.h"
 
-#include "core/frame_loop.h"
-#include "core/startup.h"
+#include "game/frame_loop.h"
+#include "game/startup.h"
 
 std::string make_temp_folder() {
     std::string pattern =

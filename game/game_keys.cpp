@@ -1,4 +1,4 @@
-#include "core/game_keys.h"
+#include "game/game_keys.h"
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"

@@ -1,4 +1,4 @@
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include "platform/display.h"
 #include "platform/keyboard.h"

@@ -1,4 +1,4 @@
-#include "core/frame_loop.h"
+#include "game/frame_loop.h"
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -8,7 +8,6 @@
 #include "platform/text.h"
 
 #include "core/exits.h"
-#include "core/game_keys.h"
 #include "core/numeric.h"
 #include "core/scan_codes.h"
 #include "core/texts.h"
@@ -24,6 +23,8 @@
 #include "menu/menu.h"
 
 #include "editor/editor.h"
+
+#include "game/game_keys.h"
 
 void examine_input() {
     pf::examine_keyboard();
