@@ -1,15 +1,10 @@
 // A uniform grid over the terrain triangles, so that the tests which the
 // rules make against "every triangle" (line of sight, soldier probes) only
 // look at the triangles that can possibly give a result: a segment can meet a
-// side only where the triangle's bounding box overlaps the segment's box.
-// Results stay exactly those of the plain walk; callers test the candidates
-// in list order.
-//
-// Point-in-triangle tests are another matter: the inside test measures each
-// side against the truncated mean of the corners, and for a thin triangle that
-// point can fall on the wrong side of a side line, so the test then accepts
-// points far outside the box. A caller with point tests must also test those
-// triangles wherever the point is (see the soldier probes).
+// side only where the triangle's bounding box overlaps the segment's box, and
+// a point strictly inside a triangle lies strictly inside its box. Results
+// stay exactly those of the plain walk; callers test the candidates in list
+// order.
 #pragma once
 #include <cstdint>
 #include <vector>

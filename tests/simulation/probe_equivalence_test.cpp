@@ -158,9 +158,10 @@ TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsOnRandomWorlds) {
             if (!near) ++touching_from_afar;
         }
     }
-    // The worlds exercised both kinds of contact.
+    // The worlds made contact often, and only near a triangle's box: a point
+    // strictly inside a triangle lies inside its box, thin triangles too.
     EXPECT_GT(touching, positions / 20);
-    EXPECT_GT(touching_from_afar, 10);
+    EXPECT_EQ(touching_from_afar, 0);
 }
 
 // Blocks drawn as two triangles each, with level and upright sides, swept by
@@ -186,15 +187,47 @@ TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsAroundBlocks) {
     EXPECT_GT(touching, 1000);
 }
 
-TEST(ProbeEquivalence, AThinTriangleCatchesPointsFarBeyondItsBox) {
+TEST(ProbeEquivalence, AThinTriangleHoldsNothingBeyondItsBox) {
     clear_soldier_world();
-    // The corners' truncated mean (10, 0) lies below the long side, so every
-    // point below the long side's line counts as inside.
+    // The corners' truncated mean (10, 0) lies outside, below the long side.
     add_triangle(0, 0, 10, 1, 20, 1);
     prepare_soldier_probes();
     const FiveFlags flags = game_probes(1000, -40);
     EXPECT_EQ(flags, plain_probes(1000, -40));
-    EXPECT_EQ(flags, (FiveFlags{1, 1, 1, 1, 1}));
+    EXPECT_EQ(flags, FiveFlags{});
+}
+
+// Slivers of every kind, swept by whole and half pixel positions around them
+// and tried from far away: the grid gives the plain walk's flags, and far
+// from every box nothing touches.
+TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsAroundSlivers) {
+    clear_soldier_world();
+    const float slivers[][6] = {
+        {3000, 1000, 3010, 1001, 3020, 1001},                  // 20 x 1
+        {3020.5f, 1101, 3010, 1101, 3000, 1100.5f},            // the other way round, half pixels
+        {3200, 1000, 3201, 1010, 3201, 1020},                  // 1 x 20
+        {3300, 1000, 3400, 1001, 3501, 1003},                  // long and slanted
+        {3600, 1000, 3610, 1010, 3620, 1020},                  // corners on one line
+        {3700, 1002, 3701, 1001, 3703, 999},                   // on one line, the mean off it
+        {3800, 1000, 3800, 1000, 3830, 1012},                  // two corners in one place
+        {3.0e9f, 1000, 3.0e9f + 20, 1001, 3.0e9f + 10, 1001},  // beyond the grid
+    };
+    for (const auto& t : slivers) add_triangle(t[0], t[1], t[2], t[3], t[4], t[5]);
+    prepare_soldier_probes();
+    int touching = 0;
+    for (float x = 2960; x <= 3860; x += 0.5f) {
+        for (float y = 950; y <= 1130; y += 1.5f) {
+            const FiveFlags expected = plain_probes(x, y);
+            ASSERT_EQ(game_probes(x, y), expected) << x << ", " << y;
+            touching += expected != FiveFlags{};
+        }
+    }
+    EXPECT_GT(touching, 1000);
+    const float far[][2] = {{1000, 300}, {-5000, 1000}, {3000, -5000}, {3000, 9000}, {9000, 1000}};
+    for (const auto& p : far) {
+        EXPECT_EQ(game_probes(p[0], p[1]), FiveFlags{}) << p[0] << ", " << p[1];
+        EXPECT_EQ(plain_probes(p[0], p[1]), FiveFlags{}) << p[0] << ", " << p[1];
+    }
 }
 
 TEST(ProbeEquivalence, WaterAndOtherMaterials) {

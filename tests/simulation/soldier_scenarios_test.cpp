@@ -231,6 +231,22 @@ TEST_F(SoldierScenario, TheBottomEdgeOfTheMapIsGround) {
     EXPECT_EQ(s.pose, 4);
 }
 
+// A 20 x 1 pixel triangle whose corners' truncated mean lies across its long
+// side once held every soldier above and to the left of it in mid-air; far
+// away from it the player falls and walks as in the open.
+TEST_F(SoldierScenario, AFarSliverNeitherHoldsNorStopsTheSoldier) {
+    add_triangle(3000, 1000, 3010, 1001, 3020, 1001);
+    SoldierRecord& s = add_soldier(1000, 300, "Varnel");
+    game.key_down(KEY_WALK_RIGHT);
+    for (int frame = 1; frame <= 20; ++frame) {
+        ASSERT_TRUE(game.frame());
+        EXPECT_EQ(s.x, 1000 + frame);
+        EXPECT_FLOAT_EQ(s.vertical_speed, 0.25f * frame);
+        EXPECT_FLOAT_EQ(s.y, 300 + 0.25f * frame * (frame + 1) / 2);
+    }
+    EXPECT_EQ(s.pose, 1);
+}
+
 TEST_F(SoldierScenario, TheMapsSidesHoldTheSoldierIn) {
     add_ground_floor();
     map_width = 1000;
