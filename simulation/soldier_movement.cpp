@@ -24,15 +24,28 @@ void follow_with_camera(const SoldierRecord& s) {
     scroll_y = half_height - (s.y + 16.0f) - (float(mouse_y) - half_height);
 }
 
-// The bottom edge of the map is ground.
+// Held on the bottom edge: a fall ends there, a jump goes on.
+void stop_on_bottom_edge(SoldierRecord& s) {
+    s.y = map_height - 32.0f;
+    if (s.vertical_speed > 0) s.vertical_speed = 0;
+}
+
+// The bottom edge of the map is ground: a soldier standing on it is on the
+// ground as on any other, and can jump from it.
 void hold_inside_world(SoldierRecord& s) {
     if (s.x < 1.0f) s.x = 1.0f;
     if (s.x + 25.0f > map_width) s.x = map_width - 25.0f;
     if (s.y < 1.0f) s.y = 1.0f;
-    if (s.y + 32.0f > map_height) {
-        s.y = map_height - 32.0f;
+    if (s.y + 32.0f >= map_height) {
+        stop_on_bottom_edge(s);
         on_ground = 1;
     }
+}
+
+// After the fall, the slide and the climb, so that he is never left, nor
+// drawn, below the map.
+void keep_above_bottom_edge(SoldierRecord& s) {
+    if (s.y + 32.0f >= map_height) stop_on_bottom_edge(s);
 }
 
 // Feet that touch without the upper feet line keep the vertical speed as it
@@ -110,6 +123,7 @@ void move_soldier(SoldierRecord& soldier) {
     hold_inside_world(soldier);
     walk_fall_and_jump(soldier);
     use_ladders(soldier);
+    keep_above_bottom_edge(soldier);
     take_seat_pose(soldier);
     advance_animation(soldier);
 }

@@ -107,8 +107,13 @@ TEST_F(Movement, TheWorldsEdgesHoldTheSoldier) {
         int ground;
     };
     const Case cases[] = {
-        {0.5f, 100, 1, 100, 0},  {980, 100, 975, 100, 0}, {500, -7, 500, 1, 0},
-        {500, 770, 500, 768, 1}, {500, 768, 500, 768, 0},  // exactly on the edge is not below it
+        {0.5f, 100, 1, 100, 0},
+        {980, 100, 975, 100, 0},
+        {500, -7, 500, 1, 0},
+        {500, 770, 500, 768, 1},
+        {500, 768, 500, 768, 1},        // standing exactly on the bottom
+                                        // edge is standing on ground
+        {500, 767.5f, 500, 767.5f, 0},  // just above it he still falls
     };
     for (const Case& c : cases) {
         soldier.x = c.x;
@@ -121,6 +126,48 @@ TEST_F(Movement, TheWorldsEdgesHoldTheSoldier) {
         EXPECT_EQ(soldier.y, c.held_y + (c.ground ? 0 : 0.25f)) << c.x << " " << c.y;
         EXPECT_EQ(on_ground, c.ground);
     }
+}
+
+// The bottom edge ends a fall: whatever the speed, the soldier is left with
+// his whole body inside the map and no speed downwards; a jump goes on.
+TEST_F(Movement, TheBottomEdgeStopsTheFallAndKeepsTheBodyInside) {
+    map_height = 800;
+    struct Case {
+        const char* what;
+        float y, speed;
+        int ground, jump;
+        float new_y, new_speed;
+    };
+    const Case cases[] = {
+        {"falls onto the edge", 760, 20, 0, 0, 768, 0},
+        {"falls onto the edge with feet on ground", 760, 20, 1, 0, 768, 0},
+        {"held below the edge", 790, 70, 0, 0, 768, 0},
+        {"lands exactly on the edge", 762, 5.75f, 0, 0, 768, 0},
+        {"jumps from the edge", 768, 0, 0, 1, 763, -5},
+        {"jumps from below the edge", 790, 70, 0, 1, 763, -5},
+        {"rises past the edge from below", 790, -3, 0, 0, 765, -3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        map_height = 800;
+        set_flags({c.ground, 0, 0, 0, 0});
+        request_jump = c.jump;
+        soldier.y = c.y;
+        soldier.vertical_speed = c.speed;
+        move_soldier(soldier);
+        EXPECT_EQ(soldier.y, c.new_y) << c.what;
+        EXPECT_EQ(soldier.vertical_speed, c.new_speed) << c.what;
+        EXPECT_LE(soldier.y + 32, map_height) << c.what;
+    }
+    // Sliding down a ladder stops at the edge too.
+    SetUp();
+    map_height = 800;
+    add_ladder(490, 600, 40, 300);
+    set_flags({0, 0, 0, 0, 0});
+    soldier.y = 768;
+    move_soldier(soldier);
+    EXPECT_EQ(soldier.y, 768);
+    EXPECT_EQ(soldier.pose, 6);
 }
 
 TEST_F(Movement, LaddersSlideClimbOrHoldByTheJumpRequest) {

@@ -216,19 +216,32 @@ TEST_F(SoldierScenario, AParachuteCapsTheFall) {
     EXPECT_EQ(with.y, y + 6);
 }
 
+// A long fall onto the bottom edge of a map without ground: the soldier is
+// never left below the map, so the next frame never draws him there; he
+// stands on the edge with no speed, and he can jump from it.
 TEST_F(SoldierScenario, TheBottomEdgeOfTheMapIsGround) {
-    SoldierRecord& s = add_soldier(500, 1900, "Varnel");
-    run(60);
-    // Put back on the edge each frame, then moved by the speed he landed with.
-    const float landing_speed = s.vertical_speed;
-    EXPECT_GT(landing_speed, 0);
-    EXPECT_EQ(s.y, map_height - 32 + landing_speed);
-    run(3);
-    EXPECT_EQ(s.vertical_speed, landing_speed);
+    map_height = 10000;
+    SoldierRecord& s = add_soldier(500, 100, "Varnel");
+    int frames_on_edge = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        ASSERT_TRUE(game.frame());
+        ASSERT_LE(s.y + 32, map_height) << frame;
+        if (s.y + 32 == map_height) {
+            ++frames_on_edge;
+            ASSERT_EQ(s.vertical_speed, 0) << frame;
+        }
+    }
+    EXPECT_GT(frames_on_edge, 100);
+    EXPECT_EQ(s.y, map_height - 32);
     game.key_down(KEY_JUMP);
     ASSERT_TRUE(game.frame());
-    EXPECT_EQ(s.vertical_speed, landing_speed - jump_speed);
+    EXPECT_EQ(s.vertical_speed, -jump_speed);
+    EXPECT_EQ(s.y, map_height - 32 - jump_speed);
     EXPECT_EQ(s.pose, 4);
+    game.key_up(KEY_JUMP);
+    run(60);
+    EXPECT_EQ(s.y, map_height - 32);
+    EXPECT_EQ(s.vertical_speed, 0);
 }
 
 // A 20 x 1 pixel triangle whose corners' truncated mean lies across its long
