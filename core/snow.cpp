@@ -5,6 +5,17 @@
 #include "core/numeric.h"
 #include "core/world.h"
 
+float snow_view_x = 0, snow_view_y = 0;
+
+namespace {
+
+void remember_view() {
+    snow_view_x = scroll_x;
+    snow_view_y = scroll_y;
+}
+
+}  // namespace
+
 void seed_snow_at_start_up() {
     snow_x.create(SNOW_LIMIT);
     snow_y.create(SNOW_LIMIT);
@@ -17,6 +28,7 @@ void seed_snow_at_start_up() {
         snow_size[i] = to_int8(1 + pf::random(9));
         snow_size[i] = to_int8(1 + pf::random(5));
     }
+    remember_view();
 }
 
 void spread_snow_around_view() {
@@ -25,6 +37,7 @@ void spread_snow_around_view() {
         snow_y[i] = float(pf::random(2 * screen_height)) - float(screen_height) / 2.0f - scroll_y;
         snow_size[i] = to_int8(1 + pf::random(9));
     }
+    remember_view();
 }
 
 void spread_snow_after_quick_load() {
@@ -34,4 +47,5 @@ void spread_snow_after_quick_load() {
         snow_size[i] = to_int8(1 + pf::random(9));
         snow_size[i] = to_int8(1 + pf::random(5));
     }
+    remember_view();
 }

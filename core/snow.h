@@ -9,3 +9,7 @@ void seed_snow_at_start_up();
 void spread_snow_around_view();
 // As spread_snow_around_view, with the small kinds 1 to 6 (after a quick load).
 void spread_snow_after_quick_load();
+
+// The view (scroll_x, scroll_y) around which the flakes were last placed or
+// drawn; each of the functions above sets it to the current view.
+extern float snow_view_x, snow_view_y;

@@ -1,10 +1,13 @@
 #include "rendering/snow_drawing.h"
 
+#include <cmath>
+
 #include "platform/clock.h"
 #include "platform/quads.h"
 
 #include "core/images.h"
 #include "core/numeric.h"
+#include "core/snow.h"
 #include "core/world.h"
 
 namespace {
@@ -39,11 +42,24 @@ void recycle(int i) {
     }
 }
 
+// Flakes never move sideways and are recycled only into the bands beside
+// the view, so after the view jumped by more than a screen since the last
+// frame (another unit followed, a load) none would ever come back into it:
+// they are spread around the new view instead. Smaller moves keep them.
+void spread_after_view_jump() {
+    const bool jumped = std::fabs(scroll_x - snow_view_x) > float(screen_width) ||
+                        std::fabs(scroll_y - snow_view_y) > float(screen_height);
+    if (jumped) spread_snow_around_view();
+}
+
 }  // namespace
 
 void update_and_draw_snow() {
     // The flakes exist only when snow was on at start-up.
     if (snow_enabled != 1 || snow_x.size() <= SNOW_LIMIT) return;
+    spread_after_view_jump();
+    snow_view_x = scroll_x;
+    snow_view_y = scroll_y;
     pf::begin_quads();
     for (int i = 1; i <= SNOW_LIMIT; ++i) {
         const int s = snow_size[i];

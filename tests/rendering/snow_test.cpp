@@ -1,12 +1,17 @@
+#include "core/snow.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
 
+#include "core/scan_codes.h"
 #include "core/world.h"
 
 #include "rendering/snow_drawing.h"
@@ -155,6 +160,190 @@ TEST_F(Snow, NothingWhileSnowIsOff) {
     EXPECT_EQ(next, pf::random(1000000));
     EXPECT_EQ(snow_y[TESTED], std::nextafter(BELOW, 1e9f));
     EXPECT_EQ(snow_y[1], MIDDLE_Y);
+}
+
+// The flakes' positions and kinds, copied out of the game's arrays.
+struct Flakes {
+    std::vector<float> x, y;
+    std::vector<int> kind;
+};
+
+Flakes current_flakes() {
+    Flakes f;
+    for (int i = 1; i <= SNOW_LIMIT; ++i) {
+        f.x.push_back(snow_x[i]);
+        f.y.push_back(snow_y[i]);
+        f.kind.push_back(snow_size[i]);
+    }
+    return f;
+}
+
+// The first flake that differs, for readable failures; empty when none does.
+std::string first_difference(const Flakes& a, const Flakes& b) {
+    for (size_t i = 0; i < a.x.size(); ++i) {
+        if (a.x[i] != b.x[i] || a.y[i] != b.y[i] || a.kind[i] != b.kind[i])
+            return "flake " + std::to_string(i + 1) + ": (" + std::to_string(a.x[i]) + ", " +
+                   std::to_string(a.y[i]) + ") kind " + std::to_string(a.kind[i]) + " against (" +
+                   std::to_string(b.x[i]) + ", " + std::to_string(b.y[i]) + ") kind " +
+                   std::to_string(b.kind[i]);
+    }
+    return "";
+}
+
+void put_flakes(const Flakes& f) {
+    for (int i = 1; i <= SNOW_LIMIT; ++i) {
+        snow_x[i] = f.x[size_t(i - 1)];
+        snow_y[i] = f.y[size_t(i - 1)];
+        snow_size[i] = int8_t(f.kind[size_t(i - 1)]);
+    }
+}
+
+// The snow of one frame as it always was, without the spreading after a
+// jump: fall and spin while running, then recycle into the bands around the
+// view. Drawing takes no random numbers.
+void plain_snow_frame(Flakes& f) {
+    const float w = float(W), h = float(H);
+    for (size_t i = 0; i < f.x.size(); ++i) {
+        if (simulation_running == 1) {
+            f.y[i] = f.y[i] + float(f.kind[i]) / 2;
+            pf::random(360);
+        }
+        if (f.y[i] > h - scroll_y + h / 2) {
+            f.y[i] = -scroll_y - float(pf::random(H / 2));
+            f.kind[i] = pf::random(9) + 1;
+        }
+        if (f.y[i] < -scroll_y - h / 2) {
+            f.y[i] = h - scroll_y + float(pf::random(H / 2));
+            f.kind[i] = pf::random(9) + 1;
+        }
+        if (f.x[i] > w - scroll_x + w / 2) {
+            f.x[i] = -scroll_x - float(pf::random(W / 2));
+            f.kind[i] = pf::random(9) + 1;
+        }
+        if (f.x[i] < -scroll_x - w / 2) {
+            f.x[i] = w - scroll_x + float(pf::random(W / 2));
+            f.kind[i] = pf::random(9) + 1;
+        }
+    }
+}
+
+int flakes_in_view() {
+    int n = 0;
+    for (int i = 1; i <= SNOW_LIMIT; ++i) {
+        const float sx = snow_x[i] + scroll_x, sy = snow_y[i] + scroll_y;
+        n += sx >= 0 && sx < float(W) && sy >= 0 && sy < float(H);
+    }
+    return n;
+}
+
+// A view that moves by up to a screen per frame, exactly a screen included,
+// across and down at once, keeps the snow's own rules: the same positions,
+// kinds and random numbers as without the spreading after a jump.
+TEST_F(Snow, MovesOfUpToAScreenKeepThePlainSnowExactly) {
+    spread_snow_around_view();
+    std::mt19937 rng(11);
+    const float steps[] = {0, 1, 30, 0.5f, 200, 511.5f, 1, -30};
+    for (int frame = 0; frame < 400; ++frame) {
+        simulation_running = frame % 50 < 40 ? 1 : 0;
+        float dx = steps[rng() % 8] * (rng() % 2 ? 1.0f : -1.0f);
+        float dy = steps[rng() % 8] * (rng() % 2 ? 1.0f : -1.0f);
+        if (frame % 23 == 0) dx = float(W), dy = -float(H);  // exactly a screen
+        if (frame % 31 == 0) dx = -float(W) + 0.5f;
+        scroll_x += dx, scroll_y += dy;
+        Flakes expected = current_flakes();
+        pf::seed_random(frame);
+        update_and_draw_snow();
+        const int32_t next = pf::random(1000000);
+        pf::seed_random(frame);
+        plain_snow_frame(expected);
+        ASSERT_EQ(first_difference(current_flakes(), expected), "") << "frame " << frame;
+        ASSERT_EQ(next, pf::random(1000000)) << "frame " << frame;
+    }
+}
+
+struct JumpCase {
+    const char* name;
+    float dx, dy;
+};
+
+void PrintTo(const JumpCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SnowAfterAJump : public Snow, public ::testing::WithParamInterface<JumpCase> {};
+
+// More than a screen in one frame: the flakes are spread anew around the new
+// view, as when the editor is switched off, before the frame's own snow step.
+TEST_P(SnowAfterAJump, SpreadsTheFlakesAroundTheNewView) {
+    const JumpCase& c = GetParam();
+    update_and_draw_snow();  // a frame at the old view, every flake in its middle
+    scroll_x += c.dx, scroll_y += c.dy;
+    ASSERT_EQ(flakes_in_view(), 0);
+    simulation_running = 1;
+    const Flakes before = current_flakes();
+    pf::seed_random(21);
+    update_and_draw_snow();
+    const int32_t next = pf::random(1000000);
+    const Flakes after = current_flakes();
+
+    put_flakes(before);
+    pf::seed_random(21);
+    spread_snow_around_view();
+    Flakes expected = current_flakes();
+    plain_snow_frame(expected);
+    EXPECT_EQ(first_difference(after, expected), "");
+    EXPECT_EQ(next, pf::random(1000000));
+    put_flakes(after);
+    EXPECT_GT(flakes_in_view(), SNOW_LIMIT / 6);
+}
+
+const JumpCase JUMPS[] = {
+    {"JustOverAScreenRight", -float(W) - 0.5f, 0}, {"JustOverAScreenLeft", float(W) + 0.5f, 0},
+    {"JustOverAScreenDown", 0, -float(H) - 0.5f},  {"JustOverAScreenUp", 0, float(H) + 0.5f},
+    {"FarAcrossAndDown", -30000, -5000},           {"FarLeft", 1.0e6f, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Jumps, SnowAfterAJump, ::testing::ValuesIn(JUMPS),
+                         [](const ::testing::TestParamInfo<JumpCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Through the real game: the camera follows one soldier, then F7 follows the
+// player far away and F5 goes back; in the frame after each jump the view
+// has its snow, and keeps it.
+TEST_F(Snow, FollowKeysThatJumpFarLeaveSnowInTheView) {
+    free_camera = 0;
+    simulation_running = 1;
+    map_width = 40000;
+    map_height = 2000;
+    clear_list(soldier_list);
+    const auto add = [](float x, const char* name) {
+        SoldierRecord* s = add_element(soldier_list);
+        s->x = x;
+        s->y = map_height - 32;  // standing on the map's bottom edge
+        s->name = name;
+        s->health = 100;
+        s->important = 1;
+        s->route_step = -1;
+    };
+    add(500, "Drugi");
+    add(30000, player_name.c_str());
+    followed_unit_name = "Drugi";
+    ASSERT_EQ(game_->frames(3), 3);
+    const float near_x = scroll_x;
+    EXPECT_GT(flakes_in_view(), SNOW_LIMIT / 6);
+
+    game_->tap(KEY_F7);
+    ASSERT_TRUE(game_->frame());
+    ASSERT_LT(scroll_x, near_x - 20000);  // the view went to the player
+    EXPECT_GT(flakes_in_view(), SNOW_LIMIT / 6);
+    ASSERT_EQ(game_->frames(100), 100);
+    EXPECT_GT(flakes_in_view(), SNOW_LIMIT / 6);
+
+    for (int tries = 0; tries < 50 && followed_unit_name != "Drugi"; ++tries) game_->tap(KEY_F5);
+    ASSERT_EQ(followed_unit_name, "Drugi");
+    ASSERT_TRUE(game_->frame());
+    EXPECT_EQ(scroll_x, near_x);
+    EXPECT_GT(flakes_in_view(), SNOW_LIMIT / 6);
 }
 
 }  // namespace
