@@ -110,8 +110,10 @@ void pace_frame() {
                          pf::int_to_text(frame_elapsed_ms - frame_time_ms) + " minisekund";
 }
 
+// The window's close button, the window manager's close request and the
+// termination signals take End's way out, in the frame in which they arrive.
 void check_end_key() {
-    if (!pf::key_pushed(KEY_END)) return;
+    if (!pf::key_pushed(KEY_END) && !pf::quit_requested()) return;
     pf::close_screen();
     common_exit();
 }

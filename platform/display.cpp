@@ -228,7 +228,8 @@ void flip_buffers(int) {
     // What a flip leaves in the back buffer is undefined on GPUs: start black.
     clear_back_buffer();
     if (headless()) advance_clock(internal::headless_flip_ms());
-    if (display.frame_rate >= 1) sleep_ms(1000 / (display.frame_rate + 1));
+    // In 64 bits: n + 1 must not overflow for the largest n.
+    if (display.frame_rate >= 1) sleep_ms(int(1000 / (int64_t(display.frame_rate) + 1)));
 }
 
 void set_frame_rate(int n) {

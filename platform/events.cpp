@@ -2,11 +2,22 @@
 
 #include "platform/input_events.h"
 #include "platform/internal.h"
+#include "platform/quit_request.h"
 
 namespace pf::internal {
 
 namespace {
+
 bool queue_held = false;
+
+// The close button and the window manager's close request (Alt+F4) come as a
+// window event; SDL adds its quit event when the last window closes, and sends
+// one of its own for the signals when it holds them.
+bool asks_to_quit(const SDL_Event& event) {
+    return event.type == SDL_QUIT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+}
+
 }  // namespace
 
 bool hold_event_queue() {
@@ -20,6 +31,7 @@ void poll_events() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (asks_to_quit(event)) note_quit_event();
         keyboard_event(event);
         mouse_event(event);
     }
@@ -28,6 +40,7 @@ void poll_events() {
 void input_set_up() {
     keyboard_reset();
     mouse_reset();
+    script_input_reset();
     // The message boxes are the other half of a headless person's dialogue
     // with the game: what it recorded belongs to the run that starts here.
     message_set_up();

@@ -38,6 +38,9 @@ struct HeadlessConfig {
     uint64_t random_seed = 12345;
     // The default font's file; empty: the one the game uses.
     std::string font_file;
+    // Message boxes are recorded, then fail to show as on a desktop without
+    // a dialog helper: their title and text go to standard error.
+    bool message_box_fails = false;
 };
 
 void enable_headless(const HeadlessConfig& config);
@@ -57,8 +60,16 @@ void script_key_up(int code);
 // A key that types text (UTF-8 as a keyboard layout would give it):
 // down with its character; script_key_up later lets it arrive.
 void script_typing_key_down(int code, const std::string& utf8_text);
+// A device that reports only how far it moved.
 void script_mouse_motion(int dx, int dy);
+// A device that reports where it points (tablet, remote desktop, a tool that
+// places the pointer): window pixels, which may lie outside the screen.
+void script_mouse_position(int x, int y);
 void script_mouse_button(int button, bool down);
+// SDL's quit event, as it comes when the last window closes.
+void script_quit_event();
+// The window's close button or the window manager's close request (Alt+F4).
+void script_window_close();
 
 // Recorded instead of shown.
 struct RecordedMessage {

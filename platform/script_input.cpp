@@ -4,14 +4,21 @@
 // input.
 #include <SDL.h>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/headless.h"
+#include "platform/input_events.h"
 #include "platform/scancodes.h"
 
 namespace pf {
 
 namespace {
+
+// Where the scripted absolute device last pointed.
+int pointer_x = 0;
+int pointer_y = 0;
 
 bool push_key(int code, bool down) {
     int scancode = internal::scancode_from_game_key(code);
@@ -25,6 +32,11 @@ bool push_key(int code, bool down) {
 }
 
 }  // namespace
+
+void internal::script_input_reset() {
+    pointer_x = 0;
+    pointer_y = 0;
+}
 
 void script_key_down(int code) {
     push_key(code, true);
@@ -45,8 +57,22 @@ void script_typing_key_down(int code, const std::string& utf8_text) {
 void script_mouse_motion(int dx, int dy) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
+    event.motion.which = internal::SCRIPTED_RELATIVE_MOUSE;
     event.motion.xrel = dx;
     event.motion.yrel = dy;
+    SDL_PushEvent(&event);
+}
+
+// SDL gives the motion since the device's previous report beside the position.
+void script_mouse_position(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = int(std::clamp<int64_t>(int64_t(x) - pointer_x, INT_MIN, INT_MAX));
+    event.motion.yrel = int(std::clamp<int64_t>(int64_t(y) - pointer_y, INT_MIN, INT_MAX));
+    pointer_x = x;
+    pointer_y = y;
     SDL_PushEvent(&event);
 }
 
@@ -57,6 +83,19 @@ void script_mouse_button(int button, bool down) {
     event.button.button = button == 1 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
+    SDL_PushEvent(&event);
+}
+
+void script_quit_event() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void script_window_close() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
     SDL_PushEvent(&event);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/internal.h"
+#include "platform/quit_request.h"
 
 namespace pf {
 
@@ -59,6 +60,8 @@ void platform_set_up() {
         SDL_free(path);
     }
     if (base.empty() || base.back() != '/') base.push_back('/');
+    // Before SDL's event queue starts, so that SDL leaves the signals to us.
+    internal::quit_set_up();
     if (!sdl_started) {
         SDL_Init(0);
         sdl_started = true;
@@ -72,6 +75,8 @@ void platform_set_up() {
 
 void shutdown_and_exit() {
     if (ended) return;
+    // While SDL's handlers, if it had any, are still where we found them.
+    internal::quit_release();
     internal::sound_release();
     internal::input_release();
     internal::graphics_release();

@@ -12,5 +12,8 @@ void platform_set_up();
 // harmful. The executable returns from main when program_ended() is true.
 void shutdown_and_exit();
 bool program_ended();
+// The window's close button, the window manager's close request, SIGINT or
+// SIGTERM came since the set-up: the game should end as its End key ends it.
+bool quit_requested();
 
 }  // namespace pf

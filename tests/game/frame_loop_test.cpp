@@ -1,6 +1,8 @@
 #include "game/frame_loop.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -70,6 +72,16 @@ struct PacingCase {
     uint32_t slept;
 };
 
+void PrintTo(const PacingCase& c, std::ostream* os) {
+    *os << "frame time " << c.frame_time << " ms, frame " << c.frame_ms << " ms";
+}
+
+// "FrameTime20Took25".
+std::string pacing_name(const ::testing::TestParamInfo<PacingCase>& info) {
+    return "FrameTime" + std::to_string(info.param.frame_time) + "Took" +
+           std::to_string(info.param.frame_ms);
+}
+
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 
 TEST_P(Pacing, SleepsForTheRestOrReportsAStutter) {
@@ -104,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Wykryto tni\xEA"
                                  "cie si\xEA gry o 1 minisekund",
                                  0},
-                      PacingCase{0, 0, nullptr, 0}, PacingCase{0, 100, nullptr, 0}));
+                      PacingCase{0, 0, nullptr, 0}, PacingCase{0, 100, nullptr, 0}),
+    pacing_name);
 
 TEST(Pacing, AStoppedWorldIsNotPaced) {
     GameHarness game;
@@ -136,6 +149,40 @@ TEST(FrameLoop, RefreshSettingAddsItsWaitAfterEveryFlip) {
     // The first flip comes before the setting is applied.
     EXPECT_EQ(pf::tick_count_ms() - before, 2u * 250u);
 }
+
+struct RefreshCase {
+    const char* name;
+    float setting;
+    uint32_t wait_ms;  // 1000 / (n + 1) for the rounded n, 0 for n = 0
+};
+
+void PrintTo(const RefreshCase& c, std::ostream* os) {
+    *os << "refresh_setting " << c.setting << " waits " << c.wait_ms << " ms";
+}
+
+class RefreshRounding : public ::testing::TestWithParam<RefreshCase> {};
+
+TEST_P(RefreshRounding, TiesGoToTheEvenRate) {
+    const RefreshCase c = GetParam();
+    GameHarness game;
+    simulation_running = 0;  // no pacing sleeps
+    refresh_setting = c.setting;
+    ASSERT_TRUE(game.frame());  // applies the setting after its flip
+    const uint32_t before = pf::tick_count_ms();
+    ASSERT_TRUE(game.frame());
+    EXPECT_EQ(pf::tick_count_ms() - before, c.wait_ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RefreshRounding,
+    ::testing::Values(RefreshCase{"HalfGoesToZero", 0.5f, 0},
+                      RefreshCase{"OneAndAHalfGoesToTwo", 1.5f, 333},
+                      RefreshCase{"TwoAndAHalfGoesToTwo", 2.5f, 333},
+                      RefreshCase{"JustAboveTwoAndAHalfGoesToThree", 2.5001f, 250},
+                      RefreshCase{"ThreeAndAHalfGoesToFour", 3.5f, 200},
+                      RefreshCase{"FourAndAHalfGoesToFour", 4.5f, 200},
+                      RefreshCase{"FiveStaysFive", 5.0f, 166}),
+    [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
 
 TEST(FindViewer, LastMatchWinsAndAHelicopterWinsOverASoldier) {
     GameHarness game;
@@ -221,6 +268,20 @@ TEST(FrameLoop, MousePositionIsCopiedAtTheFrameStart) {
     EXPECT_EQ(mouse_y, 0);
 }
 
+TEST(FrameLoop, AnAbsolutePointerAimsWhereItPoints) {
+    GameHarness game;
+    pf::script_mouse_motion(40, 40);
+    ASSERT_TRUE(game.frame());
+    pf::script_mouse_position(600, 300);  // a tablet or a remote desktop
+    ASSERT_TRUE(game.frame());
+    EXPECT_EQ(mouse_x, 600);
+    EXPECT_EQ(mouse_y, 300);
+    pf::script_mouse_motion(-10, 5);  // and the mouse goes on from there
+    ASSERT_TRUE(game.frame());
+    EXPECT_EQ(mouse_x, 590);
+    EXPECT_EQ(mouse_y, 305);
+}
+
 TEST(FrameLoop, EachFrameFlipsOnceAndCounts) {
     GameHarness game;
     const int flips = pf::flip_count();
@@ -233,6 +294,25 @@ struct EndKeyCase {
     const char* state;
     int menu, editor, running;
 };
+
+void PrintTo(const EndKeyCase& c, std::ostream* os) {
+    *os << c.state;
+}
+
+// "MenuOpen".
+std::string state_name(const char* state) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = state; *c; ++c) {
+        if (*c == ' ') {
+            upper = true;
+            continue;
+        }
+        name.push_back(upper ? char(std::toupper(static_cast<unsigned char>(*c))) : *c);
+        upper = false;
+    }
+    return name;
+}
 
 class EndKey : public ::testing::TestWithParam<EndKeyCase> {};
 
@@ -251,11 +331,11 @@ TEST_P(EndKey, EndsTheProgramInTheFrameItIsFirstHeld) {
     EXPECT_FALSE(game.frame());  // nothing runs after the exit
 }
 
-INSTANTIATE_TEST_SUITE_P(States, EndKey,
-                         ::testing::Values(EndKeyCase{"running", 0, 0, 1},
-                                           EndKeyCase{"paused", 0, 0, 0},
-                                           EndKeyCase{"menu open", 1, 0, 0},
-                                           EndKeyCase{"editor on", 0, 1, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    States, EndKey,
+    ::testing::Values(EndKeyCase{"running", 0, 0, 1}, EndKeyCase{"paused", 0, 0, 0},
+                      EndKeyCase{"menu open", 1, 0, 0}, EndKeyCase{"editor on", 0, 1, 1}),
+    [](const ::testing::TestParamInfo<EndKeyCase>& info) { return state_name(info.param.state); });
 
 TEST(Exits, MissionEndsCloseTheScreenThenShowTheirBox) {
     struct Case {
@@ -277,6 +357,18 @@ TEST(Exits, MissionEndsCloseTheScreenThenShowTheirBox) {
         EXPECT_EQ(pf::recorded_messages()[0].text, c.text);
         EXPECT_FALSE(game.frame());
     }
+}
+
+TEST(Exits, AMissionEndWhoseBoxCannotBeShownIsWrittenToStandardError) {
+    pf::HeadlessConfig config;
+    config.message_box_fails = true;
+    GameHarness game(config);
+    ASSERT_TRUE(game.frame());
+    ::testing::internal::CaptureStderr();
+    mission_won_exit();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(pf::program_ended());
+    EXPECT_NE(written.find("Wygrałeś: Misja zakończona sukcesem\n"), std::string::npos) << written;
 }
 
 }  // namespace

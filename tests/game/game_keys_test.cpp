@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "platform/clock.h"
 #include "platform/headless.h"
 
 #include "core/scan_codes.h"
@@ -168,6 +169,33 @@ TEST(StateKeys, ToggleFrameNeitherSleepsNorReportsAStutter) {
     ASSERT_EQ(simulation_running, 1);
     EXPECT_EQ(status_message, pl("Gra aktywna"_pl));
     game.frame();
+    EXPECT_EQ(status_message, pl("Wykryto tnięcie się gry o 10 minisekund"_pl));
+}
+
+TEST(PauseKey, TheResumingFrameNeitherSleepsNorReportsAStutter) {
+    GameHarness game;
+    game.tap(KEY_P);
+    ASSERT_EQ(simulation_running, 0);
+    pf::set_flip_ms(5);  // a running frame would sleep 15 ms
+    game.key_down(KEY_P);
+    game.frame();
+    game.key_up(KEY_P);
+    uint32_t slept = pf::total_sleep_ms();
+    ASSERT_TRUE(game.frame());  // resumes: the world runs again, this frame unpaced
+    ASSERT_EQ(simulation_running, 1);
+    EXPECT_EQ(frame_start_tick, 0);
+    EXPECT_EQ(pf::total_sleep_ms(), slept);
+    ASSERT_TRUE(game.frame());
+    EXPECT_EQ(pf::total_sleep_ms(), slept + 15);
+
+    game.tap(KEY_P);
+    pf::set_flip_ms(30);  // a running frame would report a 10 ms stutter
+    game.key_down(KEY_P);
+    game.frame();
+    game.key_up(KEY_P);
+    ASSERT_TRUE(game.frame());
+    EXPECT_EQ(status_message, pl("Pauza wyłączona"_pl));
+    ASSERT_TRUE(game.frame());
     EXPECT_EQ(status_message, pl("Wykryto tnięcie się gry o 10 minisekund"_pl));
 }
 

@@ -20,6 +20,14 @@ struct FailureCase {
     bool ends;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.text << (c.ends ? ", ends" : ", goes on");
+}
+
+std::string failure_name(const ::testing::TestParamInfo<FailureCase>& info) {
+    return info.param.text;
+}
+
 class StartUpFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartUpFailure, ShowsItsBoxAndEndsOrGoesOnSilent) {
@@ -55,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{pf::Service::Mouse, "ErrorMouse", true},
                       FailureCase{pf::Service::Sound, "ErrorSound", false},
                       FailureCase{pf::Service::OggDecoder, "ErrorOGGSoundDecoder", true},
-                      FailureCase{pf::Service::FlacDecoder, "ErrorFLACSoundDecoder", true}));
+                      FailureCase{pf::Service::FlacDecoder, "ErrorFLACSoundDecoder", true}),
+    failure_name);
 
 TEST(StartUp, WithoutADemoMapStartsOnTheEmptyDefaultWorld) {
     GameHarness game;
@@ -121,6 +130,17 @@ TEST(StartUp, SkyRowZeroIsBlackAndEachRowIsItsGradientStep) {
     // The sky is the screen's clear: the composed frame shows it.
     ASSERT_TRUE(game.frame());
     EXPECT_EQ(pf::screen_pixel(3, 767), pf::sprite_pixel(SPRITE_SKY, 3, 767));
+}
+
+TEST(StartUp, AFailureWhoseBoxCannotBeShownIsWrittenToStandardError) {
+    pf::HeadlessConfig config;
+    config.fail[int(pf::Service::Keyboard)] = true;
+    config.message_box_fails = true;
+    ::testing::internal::CaptureStderr();
+    GameHarness game(config);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(game.started());
+    EXPECT_NE(written.find("Error: ErrorKeyboard\n"), std::string::npos) << written;
 }
 
 }  // namespace

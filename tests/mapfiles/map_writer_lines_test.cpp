@@ -81,6 +81,10 @@ struct GoldenCase {
     Lines expected;  // every line after the header
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WrittenLines : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(WrittenLines, MatchTheRecordLayout) {

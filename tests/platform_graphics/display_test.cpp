@@ -11,6 +11,11 @@
 
 #include "tests/support/graphics_fixture.h"
 
+namespace pf {
+// A service parameter prints by its name rather than as raw bytes.
+void PrintTo(Service service, std::ostream* os);
+}  // namespace pf
+
 namespace {
 
 using test_support::GraphicsTest;
@@ -122,11 +127,15 @@ TEST_F(DisplayTest, AfterShutdownEverythingIsANoOpAndSetUpWorksAgain) {
     pf::platform_set_up();  // the fixture's tear-down shuts it down
 }
 
-std::string service_name(const ::testing::TestParamInfo<pf::Service>& info) {
+const char* service_text(pf::Service service) {
     static const char* const NAMES[] = {"Display",    "Quads",       "TgaDecoder",  "TiffDecoder",
                                         "PngDecoder", "JpegDecoder", "Keyboard",    "Mouse",
                                         "Sound",      "OggDecoder",  "FlacDecoder", "None"};
-    return NAMES[int(info.param)];
+    return NAMES[int(service)];
+}
+
+std::string service_name(const ::testing::TestParamInfo<pf::Service>& info) {
+    return service_text(info.param);
 }
 
 class FailingServiceTest : public ::testing::TestWithParam<pf::Service> {};
@@ -155,3 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Services, FailingServiceTest,
                          service_name);
 
 }  // namespace
+
+void pf::PrintTo(Service service, std::ostream* os) {
+    *os << service_text(service);
+}

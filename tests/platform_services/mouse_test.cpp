@@ -80,6 +80,81 @@ TEST_F(MouseTest, MoveMouseSetsThePositionAndMotionGoesOnFromThere) {
     EXPECT_EQ(pf::get_mouse_y(), 102);
 }
 
+class PointingDeviceTest : public MouseTest {
+  protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        if (!pf::init_display() || !pf::open_screen(320, 200, 32, "tablet"))
+            GTEST_SKIP() << "no headless screen to point at";
+    }
+};
+
+TEST_F(PointingDeviceTest, AnAbsoluteDevicePlacesThePointerWhereItPoints) {
+    pf::script_mouse_position(100, 50);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 100);
+    EXPECT_EQ(pf::get_mouse_y(), 50);
+    EXPECT_EQ(pf::mouse_delta_x(), 100);  // from where it pointed before, 0, 0
+    EXPECT_EQ(pf::mouse_delta_y(), 50);
+
+    // Several reports in one frame: the last one is where it points.
+    pf::script_mouse_position(300, 10);
+    pf::script_mouse_position(250, 120);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 250);
+    EXPECT_EQ(pf::get_mouse_y(), 120);
+    EXPECT_EQ(pf::mouse_delta_x(), 150);
+    EXPECT_EQ(pf::mouse_delta_y(), 70);
+
+    pf::examine_mouse();  // no report: it stays
+    EXPECT_EQ(pf::get_mouse_x(), 250);
+    EXPECT_EQ(pf::mouse_delta_x(), 0);
+}
+
+TEST_F(PointingDeviceTest, AnAbsolutePositionOutsideTheScreenIsHeldInside) {
+    // A scaled window's borders report positions beyond the picture.
+    pf::script_mouse_position(-20, 500);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 0);
+    EXPECT_EQ(pf::get_mouse_y(), 199);
+    pf::script_mouse_position(5000, -3);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 319);
+    EXPECT_EQ(pf::get_mouse_y(), 0);
+}
+
+TEST_F(PointingDeviceTest, RelativeMotionGoesOnFromWhereTheDevicePointed) {
+    pf::script_mouse_position(100, 50);
+    pf::script_mouse_motion(5, -5);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 105);
+    EXPECT_EQ(pf::get_mouse_y(), 45);
+    pf::script_mouse_motion(-200, 0);
+    pf::script_mouse_position(7, 8);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 7);
+    EXPECT_EQ(pf::get_mouse_y(), 8);
+}
+
+TEST_F(PointingDeviceTest, MoveMousePlacesTheSystemPointerToo) {
+    // A report that was on its way before the move is older than the move:
+    // the system pointer's own report of the move comes after it.
+    pf::script_mouse_position(10, 10);
+    pf::move_mouse(200, 100);
+    EXPECT_EQ(pf::get_mouse_x(), 200);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 200);
+    EXPECT_EQ(pf::get_mouse_y(), 100);
+    pf::script_mouse_motion(-1, 2);
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 199);
+    EXPECT_EQ(pf::get_mouse_y(), 102);
+    pf::move_mouse(9999, -9999);  // held inside, and the system pointer with it
+    pf::examine_mouse();
+    EXPECT_EQ(pf::get_mouse_x(), 319);
+    EXPECT_EQ(pf::get_mouse_y(), 0);
+}
+
 TEST_F(MouseTest, ButtonsComeFromTheSnapshot) {
     pf::script_mouse_button(1, true);
     EXPECT_FALSE(pf::is_mouse_button_down(1));

@@ -28,6 +28,10 @@ struct WonCase {
     bool won;
 };
 
+void PrintTo(const WonCase& c, std::ostream* os) {
+    *os << c.label << (c.won ? " (won)" : " (not won)");
+}
+
 class MissionWon : public ::testing::TestWithParam<WonCase> {};
 
 // The mission is won in the first running frame in which the player's soldier
