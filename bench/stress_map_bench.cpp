@@ -8,7 +8,10 @@
 //   other       input, game keys, the followed unit, pacing,
 //   flip        the flip at the frame's start (present and back buffer clear),
 // and "frame work" is simulation + drawing + other, without the flip.
-// The frame pacing is off (frame_time_ms 0), so no frame sleeps.
+// The frame pacing is off (frame_time_ms 0), so no frame sleeps; the
+// followed soldier's health is topped up before each frame, so that the view
+// stays on him and no mission end stops the run. After each run the steps of
+// draw_world are timed one by one, to show where the draw submission goes.
 //
 // Headless (SDL's dummy video driver, the software renderer into memory):
 //   build-rel/bench_stress_map
@@ -36,6 +39,7 @@
 #include "platform/display.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
+#include "platform/quads.h"
 #include "platform/renderer_info.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
@@ -47,7 +51,15 @@
 
 #include "simulation/passes.h"
 
+#include "rendering/decorations.h"
+#include "rendering/effects_drawing.h"
 #include "rendering/hud.h"
+#include "rendering/ladders.h"
+#include "rendering/snow_drawing.h"
+#include "rendering/terrain_pieces.h"
+#include "rendering/triangles.h"
+#include "rendering/units_drawing.h"
+#include "rendering/visibility.h"
 #include "rendering/world_drawing.h"
 
 #include "game/frame_loop.h"
@@ -194,6 +206,51 @@ void report(const char* map, const FrameRun& run) {
         if (p.ms / n >= 0.05)
             std::printf("    %-28s %-10s %8.3f ms\n", p.name, KIND_NAMES[p.kind], p.ms / n);
     if (pf::program_ended()) std::printf("  (the game ended during the run)\n");
+}
+
+// draw_world's steps one by one, in its order, with a flip (not timed)
+// after each frame: where the draw submission goes.
+void report_draw_steps(int frames) {
+    struct Step {
+        const char* name;
+        void (*run)();
+        double ms = 0;
+    };
+    Step steps[] = {
+        {"triangle grid", prepare_line_of_sight},
+        {"sky", draw_sky},
+        {"back decorations", draw_back_decorations},
+        {"snow", update_and_draw_snow},
+        {"terrain pieces, back", draw_terrain_pieces_back},
+        {"ladders", draw_ladders},
+        {"units and projectiles (quads)",
+         [] {
+             pf::begin_quads();
+             draw_grenades();
+             draw_mounted_guns();
+             draw_guided_missiles();
+             draw_helicopters();
+             draw_soldiers();
+             draw_explosions();
+             draw_rockets();
+         }},
+        {"triangles (quads)", draw_triangles},
+        {"smoke, pickups, corpses", draw_smoke_pickups_corpses},
+        {"map border, bullets, blood", draw_map_border_bullets_blood},
+        {"front decorations", draw_front_decorations},
+        {"soldier names", draw_soldier_names},
+        {"terrain pieces, front", draw_terrain_pieces_front},
+    };
+    for (int f = 0; f < frames; ++f) {
+        for (Step& step : steps) {
+            const Clock::time_point t = Clock::now();
+            step.run();
+            step.ms += ms_between(t, Clock::now());
+        }
+        pf::flip_buffers(0);
+    }
+    std::printf("  draw_world step by step (its steps called one by one, %d frames):\n", frames);
+    for (const Step& step : steps) std::printf("    %-30s %8.3f ms\n", step.name, step.ms / frames);
 }
 
 // Opens the screen at the size, as the start-up opens it at the desktop's.
@@ -370,6 +427,7 @@ int main(int argc, char** argv) {
         start_up_map_load();  // each size starts from the map as loaded
         report("demo map", run_frames(options.frames));
         if (pf::program_ended()) return 0;
+        report_draw_steps(std::max(1, options.frames / 4));
     }
 
     for (const auto& size : sizes) {
@@ -384,6 +442,7 @@ int main(int argc, char** argv) {
         centre_view_on_followed();
         report("stress map", run_frames(options.frames));
         if (pf::program_ended()) return 0;
+        report_draw_steps(std::max(1, options.frames / 4));
     }
     pf::shutdown_and_exit();
     return 0;
