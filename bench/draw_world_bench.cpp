@@ -2,15 +2,21 @@
 // map when the base folder holds one, and on a generated large map (20000
 // triangles, 300 terrain pieces, 2000 decorations, snow) with 500 soldier
 // boxes and 500 bullet points tested for line of sight per frame, as the
-// unit and effect passes will.
+// unit and effect passes will. The line-of-sight tests are also run the
+// plain way, every triangle of the list for every segment, on the same
+// segments of the same frames: the results must be equal, and the two times
+// and their ratio are printed.
 //
-//   bench_draw_world [base folder]   (default: the program's folder)
+//   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF
+//   cmake --build build-rel -j3 --target bench_draw_world
+//   build-rel/bench_draw_world [base folder]   (default: the program's folder)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/drawing.h"
@@ -21,7 +27,10 @@
 #include "platform/system.h"
 
 #include "core/images.h"
+#include "core/numeric.h"
 #include "core/world.h"
+
+#include "geometry/geometry.h"
 
 #include "rendering/decorations.h"
 #include "rendering/effects_drawing.h"
@@ -41,6 +50,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int WIDTH = 1920, HEIGHT = 1080;
 constexpr int FRAMES = 200;
 constexpr int BOXES = 500, POINTS = 500;
+// The plain walk is slow on the large map: fewer frames of it.
+constexpr int PLAIN_FRAMES = 10;
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -64,6 +75,112 @@ struct SightLoad {
             hidden += hidden_by_triangles(across(rng) - scroll_x, down(rng) - scroll_y);
     }
 };
+
+// [SECTION] line of sight, indexed and plain
+
+// One frame's sight tests, drawn as SightLoad draws them.
+struct SightTests {
+    std::vector<SightPoint> boxes;  // four corners per box
+    std::vector<SightPoint> points;
+};
+
+SightTests make_sight_tests(std::mt19937& rng) {
+    std::uniform_real_distribution<float> across(-100, float(WIDTH) + 100);
+    std::uniform_real_distribution<float> down(-100, float(HEIGHT) + 100);
+    SightTests tests;
+    for (int i = 0; i < BOXES; ++i) {
+        const float x = across(rng) - scroll_x, y = down(rng) - scroll_y;
+        tests.boxes.insert(tests.boxes.end(), {{x, y + 32}, {x + 24, y}, {x + 24, y + 32}, {x, y}});
+    }
+    for (int i = 0; i < POINTS; ++i) {
+        const float x = across(rng) - scroll_x, y = down(rng) - scroll_y;
+        tests.points.push_back({x, y});
+    }
+    return tests;
+}
+
+// The rule itself: every triangle of the list, corners rounded.
+bool plain_crosses(const SightLine& l, const TriangleRecord& t) {
+    return segment_crosses_triangle(l.ax, l.ay, l.bx, l.by, to_int32(t.x1), to_int32(t.y1),
+                                    to_int32(t.x2), to_int32(t.y2), to_int32(t.x3),
+                                    to_int32(t.y3)) == 1;
+}
+
+bool plain_hidden(const SightLine& line) {
+    if (viewer_found != 1) return false;
+    for (const TriangleRecord& t : triangle_list)
+        if (plain_crosses(line, t)) return true;
+    return false;
+}
+
+bool plain_hidden(const SightLine (&lines)[4]) {
+    if (viewer_found != 1) return false;
+    for (const TriangleRecord& t : triangle_list) {
+        bool all = true;
+        for (const SightLine& l : lines) all = all && plain_crosses(l, t);
+        if (all) return true;
+    }
+    return false;
+}
+
+// Indexed: the game's hiding tests.
+std::vector<char> indexed_results(const SightTests& tests) {
+    std::vector<char> results;
+    for (size_t i = 0; i + 4 <= tests.boxes.size(); i += 4) {
+        const SightPoint corners[4] = {tests.boxes[i], tests.boxes[i + 1], tests.boxes[i + 2],
+                                       tests.boxes[i + 3]};
+        results.push_back(char(hidden_by_triangles(corners)));
+    }
+    for (const SightPoint& p : tests.points) results.push_back(char(hidden_by_triangles(p.x, p.y)));
+    return results;
+}
+
+std::vector<char> plain_results(const SightTests& tests) {
+    const auto line = [](const SightPoint& p) { return sight_line(viewer_x, viewer_y, p.x, p.y); };
+    std::vector<char> results;
+    for (size_t i = 0; i + 4 <= tests.boxes.size(); i += 4) {
+        const SightLine lines[4] = {line(tests.boxes[i]), line(tests.boxes[i + 1]),
+                                    line(tests.boxes[i + 2]), line(tests.boxes[i + 3])};
+        results.push_back(char(plain_hidden(lines)));
+    }
+    for (const SightPoint& p : tests.points) results.push_back(char(plain_hidden(line(p))));
+    return results;
+}
+
+// The indexed tests against the plain walk, on the same frames' segments.
+void compare_line_of_sight(float start_x) {
+    std::mt19937 rng{7};
+    double indexed_ms = 0, plain_ms = 0;
+    int64_t tests = 0, hidden = 0, differ = 0;
+    for (int f = 0; f < PLAIN_FRAMES; ++f) {
+        scroll_x = start_x - float(f % 40) * 3;
+        prepare_line_of_sight();
+        const SightTests frame = make_sight_tests(rng);
+        auto t = Clock::now();
+        const std::vector<char> indexed = indexed_results(frame);
+        indexed_ms += ms_since(t);
+        t = Clock::now();
+        const std::vector<char> plain = plain_results(frame);
+        plain_ms += ms_since(t);
+        for (size_t i = 0; i < indexed.size(); ++i) {
+            differ += indexed[i] != plain[i];
+            hidden += indexed[i];
+        }
+        tests += int64_t(indexed.size());
+    }
+    scroll_x = start_x;
+    const double indexed = indexed_ms / PLAIN_FRAMES, plain = plain_ms / PLAIN_FRAMES;
+    std::printf(
+        "  line of sight, indexed vs plain (every triangle), %d frames of %d boxes + %d "
+        "points:\n",
+        PLAIN_FRAMES, BOXES, POINTS);
+    std::printf(
+        "    indexed %8.3f ms, plain %9.3f ms per frame, plain / indexed %7.1f x; "
+        "results %s (%lld tests, %lld hidden)\n",
+        indexed, plain, plain / indexed, differ == 0 ? "equal" : "DIFFER", (long long)tests,
+        (long long)hidden);
+    if (differ != 0) std::printf("    %lld results differ\n", (long long)differ);
+}
 
 // The viewer as a followed soldier at (x, y).
 void report(const char* name, int viewer_at_x, int viewer_at_y) {
@@ -99,6 +216,7 @@ void report(const char* name, int viewer_at_x, int viewer_at_y) {
     const double sight = sight_ms / FRAMES;
     std::printf("  line of sight, %d boxes + %d points: %8.3f ms per frame, %.0f%% hidden\n", BOXES,
                 POINTS, sight, 100.0 * load.hidden / (FRAMES * (BOXES + POINTS)));
+    compare_line_of_sight(start_x);
 
     // Step by step, in draw_world's order.
     struct Step {

@@ -4,6 +4,9 @@
 // lands in a scratch element that is cleared before each use.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -31,17 +34,28 @@ class FixedArray {
     T sink_{};
 };
 
-// A rows x columns matrix with the same checked access.
+// A rows x columns matrix with the same checked access. Its storage comes
+// zeroed from calloc: a large block is fresh pages that the system zero-fills
+// when they are first touched, so the 40 MB route table costs nothing at
+// start-up and only the rows that are written take memory; a cell never
+// written reads 0 as before. Emptying it gives the block back.
 template <class T>
 class FixedGrid {
+    // All-zero bytes must be the zero element.
+    static_assert(std::is_arithmetic_v<T>);
+
   public:
     void create(int64_t rows, int64_t columns) {
+        destroy();
+        if (rows <= 0 || columns <= 0) return;
+        T* block = static_cast<T*>(std::calloc(size_t(rows * columns), sizeof(T)));
+        if (!block) return;  // nothing to hold: every cell reads 0, no write lands
+        items_.reset(block);
         rows_ = rows;
         columns_ = columns;
-        items_.assign(size_t(rows * columns), T{});
     }
     void destroy() {
-        items_.clear();
+        items_.reset();
         rows_ = columns_ = 0;
     }
     int64_t rows() const { return rows_; }
@@ -51,18 +65,21 @@ class FixedGrid {
     }
 
     T& at(int64_t row, int64_t column) {
-        if (valid(row, column)) return items_[size_t(row * columns_ + column)];
+        if (valid(row, column)) return items_.get()[row * columns_ + column];
         sink_ = T{};
         return sink_;
     }
     const T& at(int64_t row, int64_t column) const {
-        if (valid(row, column)) return items_[size_t(row * columns_ + column)];
+        if (valid(row, column)) return items_.get()[row * columns_ + column];
         static const T zero{};
         return zero;
     }
 
   private:
-    std::vector<T> items_;
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T, Free> items_;
     int64_t rows_ = 0, columns_ = 0;
     T sink_{};
 };

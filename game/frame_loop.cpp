@@ -194,10 +194,19 @@ const Phase FRAME_PHASES[] = {
 
 }  // namespace
 
+static PhaseObserver phase_observer = nullptr;
+
+void observe_phases(PhaseObserver observer) {
+    phase_observer = observer;
+}
+
 bool run_frame() {
     if (pf::program_ended()) return false;
     for (const Phase& phase : FRAME_PHASES) {
-        if (phase.when()) phase.run();
+        if (phase.when()) {
+            phase.run();
+            if (phase_observer) phase_observer(phase.run);
+        }
         // An exit taken inside a pass ends the frame there.
         if (pf::program_ended()) return false;
     }

@@ -5,6 +5,12 @@
 // frame ended there) or the program had already ended.
 bool run_frame();
 
+// Benches time the phases of the real frame: the observer is called right
+// after each phase that ran, with that phase's function. Null, the default,
+// calls nothing; the frame is the same either way.
+using PhaseObserver = void (*)(void (*phase)());
+void observe_phases(PhaseObserver observer);
+
 // Phases of the frame that belong to the loop itself.
 void examine_input();
 void clamp_camera_to_map();

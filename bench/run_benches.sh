@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds the benches in a Release folder and runs them all, headless and,
+# under a private Xvfb, with the real renderer.
+#
+#   bench/run_benches.sh [build folder]   (default: build-rel)
+#   BENCH_DISPLAY=:59 BENCH_FRAMES=200 bench/run_benches.sh
+#
+# The Xvfb that this script starts is stopped at the end; one already
+# running on the display is used and left alone.
+set -e
+cd "$(dirname "$0")/.."
+build=${1:-build-rel}
+display=${BENCH_DISPLAY:-:59}
+frames=${BENCH_FRAMES:-200}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
+cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_stress_map
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+echo "== start-up, five fresh processes"
+for i in 1 2 3 4 5; do "$build/bench_start_up"; done
+echo "== world drawing"
+"$build/bench_draw_world"
+echo "== soldier pass"
+"$build/bench_soldier_pass"
+echo "== frame work, headless"
+"$build/bench_stress_map" --headless --frames "$frames"
+
+echo "== frame work, real renderer on $display"
+xvfb_pid=
+if ! DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
+    Xvfb "$display" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    sleep 2
+fi
+status=0
+env -u SDL_VIDEODRIVER DISPLAY="$display" "$build/bench_stress_map" --real --frames "$frames" || status=$?
+if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; fi
+exit $status
