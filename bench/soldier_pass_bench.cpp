@@ -39,7 +39,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int FRAMES = 100;
+constexpr int FRAMES = 300;
+// The plain walk over 20000 triangles takes seconds a frame: fewer frames.
+constexpr int PLAIN_FRAMES = 5;
 constexpr int WARM_UP = 5;
 constexpr int SOLDIERS = 1000;
 constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
@@ -148,11 +150,11 @@ struct Run {
     uint64_t flags = 0;            // every soldier's contact flags, probed alone
 };
 
-// The probes alone, every soldier where he stands, 10 times over.
-void time_probes(Run& run) {
+// The probes alone, every soldier where he stands, some rounds over.
+void time_probes(Run& run, int rounds) {
     const auto start = Clock::now();
     uint64_t flags = 0;
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         prepare_soldier_probes();
         for (const SoldierRecord& s : soldier_list) {
             probe_soldier_terrain(s);
@@ -160,17 +162,17 @@ void time_probes(Run& run) {
                                           8 * left_blocked + 16 * right_blocked);
         }
     }
-    run.probes_ms = ms_since(start) / 10;
+    run.probes_ms = ms_since(start) / rounds;
     run.flags = flags;
 }
 
-Run run_frames(ProbeMethod method) {
+Run run_frames(ProbeMethod method, int frames) {
     build_map();
     set_probe_method(method);
     Run run;
     for (int i = 0; i < WARM_UP; ++i) update_soldiers();
-    time_probes(run);
-    for (int f = 0; f < FRAMES; ++f) {
+    time_probes(run, method == ProbeMethod::Plain ? 1 : 10);
+    for (int f = 0; f < frames; ++f) {
         const auto t = Clock::now();
         update_soldiers();
         const double ms = ms_since(t);
@@ -200,13 +202,15 @@ int main(int argc, char** argv) {
     free_camera = 1;
     player_name = "Varnel";
 
-    const Run indexed = run_frames(ProbeMethod::Indexed);
-    const Run plain = run_frames(ProbeMethod::Plain);
+    const Run indexed = run_frames(ProbeMethod::Indexed, FRAMES);
+    const Run plain = run_frames(ProbeMethod::Plain, PLAIN_FRAMES);
+    const Run plain_pieces = run_frames(ProbeMethod::PlainPieces, FRAMES);
     size_t same_frames = 0;
     while (same_frames < plain.hashes.size() &&
            indexed.hashes[same_frames] == plain.hashes[same_frames])
         ++same_frames;
-    const bool equal = same_frames == plain.hashes.size() && indexed.flags == plain.flags;
+    const bool equal = same_frames == plain.hashes.size() && indexed.flags == plain.flags &&
+                       indexed.hashes == plain_pieces.hashes && indexed.flags == plain_pieces.flags;
 
     // The pass rebuilds the grids once at its start, when something moved;
     // the cost of a check that finds nothing changed, on its own.
@@ -216,25 +220,30 @@ int main(int argc, char** argv) {
 
     std::printf(
         "soldier pass: %d soldiers, %d triangles, %d terrain pieces, %d ladders, %s probes, "
-        "%d frames\n",
+        "%d frames (the plain walk %d)\n",
         count_list(soldier_list), count_list(triangle_list), count_list(terrain_piece_list),
-        count_list(ladder_list), generated ? "generated" : "stand-in", FRAMES);
-    const double pass = indexed.pass_ms / FRAMES, plain_pass = plain.pass_ms / FRAMES;
-    std::printf(
-        "  update_soldiers, indexed: %9.3f ms per frame (%8.1f frames per second), worst %.3f ms\n",
-        pass, 1000.0 / pass, indexed.worst_ms);
-    std::printf(
-        "  update_soldiers, plain:   %9.3f ms per frame (%8.1f frames per second), worst %.3f ms\n",
-        plain_pass, 1000.0 / plain_pass, plain.worst_ms);
-    std::printf("  ratio plain / indexed:    %9.1f\n", plain_pass / pass);
-    std::printf("  probes alone, indexed:    %9.3f ms per frame (%.3f microseconds per soldier)\n",
-                indexed.probes_ms, indexed.probes_ms * 1000.0 / SOLDIERS);
-    std::printf("  probes alone, plain:      %9.3f ms per frame (%.3f microseconds per soldier)\n",
-                plain.probes_ms, plain.probes_ms * 1000.0 / SOLDIERS);
-    std::printf("  ratio plain / indexed:    %9.1f\n", plain.probes_ms / indexed.probes_ms);
+        count_list(ladder_list), generated ? "generated" : "stand-in", FRAMES, PLAIN_FRAMES);
+    const auto line = [](const char* what, const Run& run, int frames) {
+        const double pass = run.pass_ms / frames;
+        std::printf(
+            "  %-24s %10.3f ms per frame, worst %9.3f; probes alone %10.3f ms "
+            "(%.3f microseconds per soldier)\n",
+            what, pass, run.worst_ms, run.probes_ms, run.probes_ms * 1000.0 / SOLDIERS);
+    };
+    line("indexed:", indexed, FRAMES);
+    line("plain:", plain, PLAIN_FRAMES);
+    line("plain pieces only:", plain_pieces, FRAMES);
+    const double pass = indexed.pass_ms / FRAMES;
+    std::printf("  ratio plain / indexed:             pass %8.1f, probes %8.1f\n",
+                plain.pass_ms / PLAIN_FRAMES / pass, plain.probes_ms / indexed.probes_ms);
+    std::printf("  ratio plain pieces only / indexed: pass %8.1f, probes %8.1f\n",
+                plain_pieces.pass_ms / FRAMES / pass, plain_pieces.probes_ms / indexed.probes_ms);
     std::printf("  unchanged grids check:    %9.3f ms per frame\n", grid_ms / FRAMES);
-    std::printf("  results: %s (%zu of %zu frames the same world)\n", equal ? "equal" : "DIFFERENT",
-                same_frames, plain.hashes.size());
+    std::printf(
+        "  results: %s (the plain walk's %zu of %zu frames the same world, the plain "
+        "pieces' %s)\n",
+        equal ? "equal" : "DIFFERENT", same_frames, plain.hashes.size(),
+        indexed.hashes == plain_pieces.hashes ? "all" : "not all");
     pf::shutdown_and_exit();
     return equal ? 0 : 1;
 }

@@ -263,5 +263,8 @@ void probe_soldier_terrain(const SoldierRecord& soldier) {
         return;
     }
     probe_triangles(soldier.x, soldier.y);
-    probe_terrain_pieces(soldier.x, soldier.y);
+    if (method == ProbeMethod::PlainPieces)
+        probe_terrain_pieces_plain(soldier.x, soldier.y);
+    else
+        probe_terrain_pieces(soldier.x, soldier.y);
 }

@@ -18,7 +18,9 @@ extern int32_t right_blocked;  // right side: no step to the right
 // on the solid masks. The plain way walks every triangle and every piece and
 // compares pixel by pixel; it gives the same flags and leaves the lists as
 // the game's way does, and stays for the tests and the bench.
-enum class ProbeMethod { Indexed, Plain };
+// PlainPieces takes the triangles through their grid and only the pieces the
+// plain way, to show the pieces' share.
+enum class ProbeMethod { Indexed, Plain, PlainPieces };
 void set_probe_method(ProbeMethod method);
 ProbeMethod probe_method();
 

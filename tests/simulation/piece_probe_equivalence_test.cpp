@@ -117,6 +117,8 @@ TEST_F(PieceProbeEquivalence, TheGridAndMasksGiveThePlainFlagsAsTheWorldChanges)
                 const Outcome plain = probe_with(ProbeMethod::Plain, x, y);
                 ASSERT_EQ(probe_with(ProbeMethod::Indexed, x, y), plain)
                     << "world " << world << " frame " << frame << " at " << x << ", " << y;
+                ASSERT_EQ(probe_with(ProbeMethod::PlainPieces, x, y), plain)
+                    << "plain pieces, world " << world << " frame " << frame;
                 ++positions;
                 touching += plain.flags != FiveFlags{};
                 all_five += plain.flags == FiveFlags{1, 1, 1, 1, 1};
