@@ -155,6 +155,7 @@ void time_probes(Run& run, int rounds) {
     const auto start = Clock::now();
     uint64_t flags = 0;
     for (int round = 0; round < rounds; ++round) {
+        flags = 0;  // each round gives the same: keep one
         prepare_soldier_probes();
         for (const SoldierRecord& s : soldier_list) {
             probe_soldier_terrain(s);
