@@ -4,13 +4,22 @@
 // and in terrain pieces. The probe images are the generated ones when the
 // base folder holds them, otherwise solid shapes of the same sizes.
 //
+// The same frames run twice from the same world: with the probes' grids and
+// solid masks (the game's way) and with the plain walks (every triangle,
+// every piece, pixel by pixel). The worlds must come out the same in every
+// frame; the times and their ratio are printed, for the whole pass and for
+// the probes alone.
+//
 //   bench_soldier_pass [base folder]   (default: the program's folder)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/headless.h"
@@ -22,6 +31,7 @@
 
 #include "simulation/passes.h"
 #include "simulation/soldier_probes.h"
+#include "simulation/soldier_steps.h"
 
 #include "game/startup.h"
 
@@ -30,6 +40,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int FRAMES = 300;
+// The plain walk over 20000 triangles takes seconds a frame: fewer frames.
+constexpr int PLAIN_FRAMES = 5;
+constexpr int WARM_UP = 5;
 constexpr int SOLDIERS = 1000;
 constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
 
@@ -45,6 +58,24 @@ void make_probe_image(int n, int w, int h) {
     if (pf::sprite_exists(n)) return;
     pf::create_sprite(n, w, h);
     pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
+}
+
+uint64_t mix(uint64_t hash, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (hash ^ bits) * 1099511628211ull;
+}
+
+uint64_t world_hash() {
+    uint64_t hash = 14695981039346656037ull;
+    for (const SoldierRecord& s : soldier_list) {
+        hash = mix(hash, s.x);
+        hash = mix(hash, s.y);
+        hash = mix(hash, s.vertical_speed);
+        hash = mix(hash, float(s.pose));
+        hash = mix(hash, s.anim_frame);
+    }
+    return hash;
 }
 
 void make_ground_image(int n, std::mt19937& rng) {
@@ -113,6 +144,47 @@ void build_map() {
     }
 }
 
+struct Run {
+    double pass_ms = 0, worst_ms = 0, probes_ms = 0;
+    std::vector<uint64_t> hashes;  // the world after each frame
+    uint64_t flags = 0;            // every soldier's contact flags, probed alone
+};
+
+// The probes alone, every soldier where he stands, some rounds over.
+void time_probes(Run& run, int rounds) {
+    const auto start = Clock::now();
+    uint64_t flags = 0;
+    for (int round = 0; round < rounds; ++round) {
+        flags = 0;  // each round gives the same: keep one
+        prepare_soldier_probes();
+        for (const SoldierRecord& s : soldier_list) {
+            probe_soldier_terrain(s);
+            flags = flags * 31 + uint64_t(on_ground + 2 * sunk + 4 * head_blocked +
+                                          8 * left_blocked + 16 * right_blocked);
+        }
+    }
+    run.probes_ms = ms_since(start) / rounds;
+    run.flags = flags;
+}
+
+Run run_frames(ProbeMethod method, int frames) {
+    build_map();
+    set_probe_method(method);
+    Run run;
+    for (int i = 0; i < WARM_UP; ++i) update_soldiers();
+    time_probes(run, method == ProbeMethod::Plain ? 1 : 10);
+    for (int f = 0; f < frames; ++f) {
+        const auto t = Clock::now();
+        update_soldiers();
+        const double ms = ms_since(t);
+        run.pass_ms += ms;
+        run.worst_ms = std::max(run.worst_ms, ms);
+        run.hashes.push_back(world_hash());
+    }
+    set_probe_method(ProbeMethod::Indexed);
+    return run;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,39 +199,52 @@ int main(int argc, char** argv) {
     make_probe_image(SPRITE_PROBE_FEET, 19, 1);
     make_probe_image(SPRITE_PROBE_FEET_HEAD, 21, 1);
     make_probe_image(SPRITE_PROBE_SIDE, 1, 29);
-    build_map();
     simulation_running = 1;
     free_camera = 1;
     player_name = "Varnel";
 
-    for (int i = 0; i < 5; ++i) update_soldiers();  // warm-up
-    double pass_ms = 0, worst_ms = 0;
-    int touching = 0;
-    for (int f = 0; f < FRAMES; ++f) {
-        const auto t = Clock::now();
-        update_soldiers();
-        const double ms = ms_since(t);
-        pass_ms += ms;
-        worst_ms = std::max(worst_ms, ms);
-        touching += on_ground;  // the last soldier's, so nothing is left out
-    }
-    // The pass rebuilds the grid once at its start; that share on its own.
+    const Run indexed = run_frames(ProbeMethod::Indexed, FRAMES);
+    const Run plain = run_frames(ProbeMethod::Plain, PLAIN_FRAMES);
+    const Run plain_pieces = run_frames(ProbeMethod::PlainPieces, FRAMES);
+    size_t same_frames = 0;
+    while (same_frames < plain.hashes.size() &&
+           indexed.hashes[same_frames] == plain.hashes[same_frames])
+        ++same_frames;
+    const bool equal = same_frames == plain.hashes.size() && indexed.flags == plain.flags &&
+                       indexed.hashes == plain_pieces.hashes && indexed.flags == plain_pieces.flags;
+
+    // The pass rebuilds the grids once at its start, when something moved;
+    // the cost of a check that finds nothing changed, on its own.
     const auto start = Clock::now();
     for (int f = 0; f < FRAMES; ++f) prepare_soldier_probes();
     const double grid_ms = ms_since(start);
 
     std::printf(
-        "soldier pass: %d soldiers, %d triangles, %d terrain pieces, %d ladders, %s probes\n",
+        "soldier pass: %d soldiers, %d triangles, %d terrain pieces, %d ladders, %s probes, "
+        "%d frames (the plain walk %d)\n",
         count_list(soldier_list), count_list(triangle_list), count_list(terrain_piece_list),
-        count_list(ladder_list), generated ? "generated" : "stand-in");
-    const double pass = pass_ms / FRAMES;
+        count_list(ladder_list), generated ? "generated" : "stand-in", FRAMES, PLAIN_FRAMES);
+    const auto line = [](const char* what, const Run& run, int frames) {
+        const double pass = run.pass_ms / frames;
+        std::printf(
+            "  %-24s %10.3f ms per frame, worst %9.3f; probes alone %10.3f ms "
+            "(%.3f microseconds per soldier)\n",
+            what, pass, run.worst_ms, run.probes_ms, run.probes_ms * 1000.0 / SOLDIERS);
+    };
+    line("indexed:", indexed, FRAMES);
+    line("plain:", plain, PLAIN_FRAMES);
+    line("plain pieces only:", plain_pieces, FRAMES);
+    const double pass = indexed.pass_ms / FRAMES;
+    std::printf("  ratio plain / indexed:             pass %8.1f, probes %8.1f\n",
+                plain.pass_ms / PLAIN_FRAMES / pass, plain.probes_ms / indexed.probes_ms);
+    std::printf("  ratio plain pieces only / indexed: pass %8.1f, probes %8.1f\n",
+                plain_pieces.pass_ms / FRAMES / pass, plain_pieces.probes_ms / indexed.probes_ms);
+    std::printf("  unchanged grids check:    %9.3f ms per frame\n", grid_ms / FRAMES);
     std::printf(
-        "  update_soldiers:       %8.3f ms per frame (%8.1f frames per second), worst %.3f ms\n",
-        pass, 1000.0 / pass, worst_ms);
-    std::printf("  of it, triangle grid:  %8.3f ms per frame\n", grid_ms / FRAMES);
-    std::printf(
-        "  per soldier:           %8.3f microseconds (last one on the ground in %d of %d)\n",
-        pass * 1000.0 / SOLDIERS, touching, FRAMES);
+        "  results: %s (the plain walk's %zu of %zu frames the same world, the plain "
+        "pieces' %s)\n",
+        equal ? "equal" : "DIFFERENT", same_frames, plain.hashes.size(),
+        indexed.hashes == plain_pieces.hashes ? "all" : "not all");
     pf::shutdown_and_exit();
-    return 0;
+    return equal ? 0 : 1;
 }

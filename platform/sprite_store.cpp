@@ -8,7 +8,10 @@ namespace pf {
 
 namespace {
 NumberedStore<Sprite> sprites;
-}
+// Shared by all sprites, so that a sprite replaced under the same number
+// never repeats a generation that something derived from the old one holds.
+uint64_t last_generation = 0;
+}  // namespace
 
 Sprite* find_sprite(int n) {
     return sprites.find(n);
@@ -21,8 +24,13 @@ Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
     sprite.picture.height = picture.height;
     sprite.picture.pixels = std::move(picture.pixels);
     sprite.texture_mode = texture_mode;
+    sprite.generation = ++last_generation;
     drop_textures(picture);
     return &sprite;
+}
+
+void touch_sprite(int n) {
+    if (Sprite* sprite = sprites.find(n)) sprite->generation = ++last_generation;
 }
 
 void erase_sprite(int n) {

@@ -34,8 +34,11 @@ void display_sprite(int n, int x, int y);
 void display_transparent_sprite(int n, int x, int y);
 
 // 1 when the placed rectangles overlap and a shared pixel is non-transparent
-// in both sprites.
+// in both sprites. Tested on each sprite's solid mask, made at first need and
+// again after its pixels or key colour changed.
 int sprite_pixel_collision(int a, int xa, int ya, int b, int xb, int yb);
+// The same answer, pixel by pixel on the images (for the tests and the bench).
+int sprite_pixel_collision_plain(int a, int xa, int ya, int b, int xb, int yb);
 
 // Pixel access on the CPU image (r + 256 g + 65536 b); out of range reads 0
 // and writes nothing.

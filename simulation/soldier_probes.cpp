@@ -6,7 +6,9 @@
 // side line that the corners' truncated mean lies on, and for a thin or flat
 // triangle that mean can fall outside it, so its "inside" reaches far beyond
 // its box. Such triangles are found once per pass and their points tested for
-// every soldier.
+// every soldier. The pieces' grid (core/piece_index.h) likewise yields the
+// pieces whose box can overlap the body box, which then take the rule's own
+// overlap test in list order.
 #include "simulation/soldier_probes.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 
 #include "core/images.h"
 #include "core/numeric.h"
+#include "core/piece_index.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
 
@@ -30,6 +33,8 @@ int32_t left_blocked = 0;
 int32_t right_blocked = 0;
 
 namespace {
+
+ProbeMethod method = ProbeMethod::Indexed;
 
 constexpr int PROBE_COUNT = 5;
 int32_t* const PROBE_FLAGS[PROBE_COUNT] = {&on_ground, &sunk, &head_blocked, &left_blocked,
@@ -176,32 +181,72 @@ void probe_triangles(float x, float y) {
     select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
 }
 
-// Ground images against the probe images, both placed on the screen and
-// rounded each on its own.
-void probe_terrain_pieces(float x, float y) {
-    reset_list(terrain_piece_list);
-    while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
-        if (!(x < piece->x + piece->width && x + 25.0f > piece->x && y < piece->y + piece->height &&
-              y + 32.0f > piece->y))
-            continue;
-        const int ground = to_int32(piece->piece_id + float(TERRAIN_IMAGE_BAND));
-        const int ground_x = to_int32(piece->x + scroll_x);
-        const int ground_y = to_int32(piece->y + scroll_y);
+// The rule for every triangle of the list, in list order.
+void probe_triangles_plain(float x, float y) {
+    PlacedProbe probes[PROBE_COUNT];
+    for (int k = 0; k < PROBE_COUNT; ++k) probes[k] = place_probe(PROBE_SHAPES[k], x, y);
+    reset_list(triangle_list);
+    while (TriangleRecord* t = next_element(triangle_list)) {
+        if (t->material >= 2 && t->material <= 6) continue;
+        const int32_t x1 = to_int32(t->x1), y1 = to_int32(t->y1), x2 = to_int32(t->x2),
+                      y2 = to_int32(t->y2), x3 = to_int32(t->x3), y3 = to_int32(t->y3);
         for (int k = 0; k < PROBE_COUNT; ++k) {
             if (*PROBE_FLAGS[k]) continue;
-            const ProbeShape& shape = PROBE_SHAPES[k];
-            const int probe_x = to_int32(x + shape.image_x + scroll_x);
-            const int probe_y = to_int32(y + shape.image_y + scroll_y);
-            if (pf::sprite_pixel_collision(shape.image, probe_x, probe_y, ground, ground_x,
-                                           ground_y))
-                *PROBE_FLAGS[k] = 1;
+            const PlacedProbe& p = probes[k];
+            bool touch = segment_crosses_triangle(p.ax, p.ay, p.bx, p.by, x1, y1, x2, y2, x3, y3);
+            for (int i = 0; i < p.point_count && !touch; ++i)
+                touch = point_in_triangle(x1, y1, x2, y2, x3, y3, p.px[i], p.py[i]);
+            if (touch) *PROBE_FLAGS[k] = 1;
         }
     }
 }
 
+using Collision = int (*)(int, int, int, int, int, int);
+
+// Ground images against the probe images, both placed on the screen and
+// rounded each on its own, for a piece that overlaps the body box.
+void probe_piece(const TerrainPieceRecord& piece, float x, float y, Collision collide) {
+    if (!(x < piece.x + piece.width && x + 25.0f > piece.x && y < piece.y + piece.height &&
+          y + 32.0f > piece.y))
+        return;
+    const int ground = to_int32(piece.piece_id + float(TERRAIN_IMAGE_BAND));
+    const int ground_x = to_int32(piece.x + scroll_x);
+    const int ground_y = to_int32(piece.y + scroll_y);
+    for (int k = 0; k < PROBE_COUNT; ++k) {
+        if (*PROBE_FLAGS[k]) continue;
+        const ProbeShape& shape = PROBE_SHAPES[k];
+        const int probe_x = to_int32(x + shape.image_x + scroll_x);
+        const int probe_y = to_int32(y + shape.image_y + scroll_y);
+        if (collide(shape.image, probe_x, probe_y, ground, ground_x, ground_y)) *PROBE_FLAGS[k] = 1;
+    }
+}
+
+void probe_terrain_pieces_plain(float x, float y) {
+    reset_list(terrain_piece_list);
+    while (TerrainPieceRecord* piece = next_element(terrain_piece_list))
+        probe_piece(*piece, x, y, pf::sprite_pixel_collision_plain);
+}
+
+void probe_terrain_pieces(float x, float y) {
+    const auto& all = indexed_pieces();
+    for (int32_t i : pieces_near_box(x, y, x + 25.0f, y + 32.0f))
+        probe_piece(*all[size_t(i)], x, y, pf::sprite_pixel_collision);
+    // The plain walk over every piece would leave the last one current.
+    select_element(terrain_piece_list, int64_t{count_list(terrain_piece_list)} - 1);
+}
+
 }  // namespace
 
+void set_probe_method(ProbeMethod m) {
+    method = m;
+}
+
+ProbeMethod probe_method() {
+    return method;
+}
+
 void prepare_soldier_probes() {
+    rebuild_piece_index();
     rebuild_triangle_index();
     far_reaching.clear();
     const auto& all = indexed_triangles();
@@ -212,6 +257,14 @@ void prepare_soldier_probes() {
 
 void probe_soldier_terrain(const SoldierRecord& soldier) {
     for (int32_t* flag : PROBE_FLAGS) *flag = 0;
+    if (method == ProbeMethod::Plain) {
+        probe_triangles_plain(soldier.x, soldier.y);
+        probe_terrain_pieces_plain(soldier.x, soldier.y);
+        return;
+    }
     probe_triangles(soldier.x, soldier.y);
-    probe_terrain_pieces(soldier.x, soldier.y);
+    if (method == ProbeMethod::PlainPieces)
+        probe_terrain_pieces_plain(soldier.x, soldier.y);
+    else
+        probe_terrain_pieces(soldier.x, soldier.y);
 }

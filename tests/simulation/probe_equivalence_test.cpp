@@ -150,6 +150,11 @@ TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsOnRandomWorlds) {
             if (i % 97 == 0) x = random.coordinate(-3.0e9f, 3.0e9f);
             const FiveFlags expected = plain_probes(x, y);
             ASSERT_EQ(game_probes(x, y), expected) << "world " << world << " at " << x << ", " << y;
+            // The game's own plain walk, kept for the bench and the tests.
+            set_probe_method(ProbeMethod::Plain);
+            const FiveFlags plain = game_probes(x, y);
+            set_probe_method(ProbeMethod::Indexed);
+            ASSERT_EQ(plain, expected) << "plain, world " << world << " at " << x << ", " << y;
             ++positions;
             if (expected == FiveFlags{}) continue;
             ++touching;

@@ -1,0 +1,128 @@
+// Whole frames of the soldier pass with the probes' grids and masks and with
+// the plain walks give the same world, frame after frame, while the pieces
+// and their images change between frames as a game changes them.
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/keyboard.h"
+
+#include "core/world.h"
+
+#include "simulation/passes.h"
+#include "simulation/soldier_keys.h"
+#include "simulation/soldier_probes.h"
+
+#include "tests/simulation/random_pieces.h"
+#include "tests/simulation/soldier_world.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+constexpr float WORLD_W = 2500, WORLD_H = 1200;
+constexpr int FRAMES = 300;
+constexpr int IDS = 30;
+
+uint64_t mix(uint64_t hash, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (hash ^ bits) * 1099511628211ull;
+}
+
+// Every soldier's position, speed, pose and animation, in list order.
+uint64_t world_hash() {
+    uint64_t hash = 14695981039346656037ull;
+    for (const SoldierRecord& s : soldier_list) {
+        hash = mix(hash, s.x);
+        hash = mix(hash, s.y);
+        hash = mix(hash, s.vertical_speed);
+        hash = mix(hash, float(s.pose));
+        hash = mix(hash, s.anim_frame);
+    }
+    hash = mix(hash, scroll_x);
+    return mix(hash, scroll_y);
+}
+
+void build_world(RandomPieces& r) {
+    clear_soldier_world();
+    map_width = WORLD_W;
+    map_height = WORLD_H;
+    r.make_probe_images();
+    for (int id = 1; id <= IDS; ++id) r.make_ground_image(id);
+    for (int i = 0; i < 120; ++i) r.add_piece(IDS, 0, 200, WORLD_W, WORLD_H);
+    for (int i = 0; i < 20; ++i) {
+        const float x = r.coordinate(0, WORLD_W), y = r.coordinate(300, WORLD_H);
+        add_triangle(x, y, x + r.coordinate(20, 300), y, x, y + r.coordinate(20, 200),
+                     r.pick(0, 8));
+    }
+    for (int i = 0; i < 10; ++i)
+        add_ladder(r.coordinate(0, WORLD_W), r.coordinate(0, WORLD_H), 40, r.coordinate(50, 400));
+    // A neutral soldier first, so the mission is never won; then walkers
+    // driven by the keys and soldiers who only fall and stand.
+    add_soldier(10, 10);
+    for (int i = 0; i < 150; ++i) {
+        SoldierRecord& s = add_soldier(r.coordinate(0, WORLD_W), r.coordinate(0, WORLD_H - 100),
+                                       i % 2 ? "Walker" : "", i % 2 ? 2 : 0);
+        s.has_parachute = int8_t(i % 3 == 0);
+    }
+    player_name = "Walker";
+    followed_unit_name = "Walker";
+    free_camera = 0;
+    simulation_running = 1;
+}
+
+// The hashes of FRAMES frames with the probes found the given way. The keys,
+// the mouse and the changes between frames follow their own seeds, the same
+// for both ways.
+std::vector<uint64_t> run_frames(ProbeMethod method) {
+    RandomPieces world(42);
+    build_world(world);
+    RandomPieces changes(4242);
+    pf::seed_random(99);
+    set_probe_method(method);
+    std::vector<uint64_t> hashes;
+    const int keys[] = {KEY_WALK_LEFT, KEY_WALK_RIGHT, KEY_JUMP};
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        for (int key : keys) {
+            if (changes.pick(0, 2) == 0)
+                pf::script_key_down(key);
+            else
+                pf::script_key_up(key);
+        }
+        pf::examine_keyboard();
+        mouse_x = changes.pick(0, 1023), mouse_y = changes.pick(0, 767);
+        for (int c = changes.pick(0, 4); c > 0; --c)
+            changes.change_something(IDS, 0, 200, WORLD_W, WORLD_H);
+        update_soldiers();
+        hashes.push_back(world_hash());
+    }
+    set_probe_method(ProbeMethod::Indexed);
+    for (int key : keys) pf::script_key_up(key);
+    pf::examine_keyboard();
+    return hashes;
+}
+
+int soldiers_standing() {
+    int n = 0;
+    for (const SoldierRecord& s : soldier_list) n += s.vertical_speed == 0 && s.y < WORLD_H - 40;
+    return n;
+}
+
+TEST(SoldierPassEquivalence, TheGridsAndMasksGiveThePlainWorldFrameByFrame) {
+    GameHarness game;
+    ASSERT_TRUE(game.started());
+    const std::vector<uint64_t> plain = run_frames(ProbeMethod::Plain);
+    const int plain_standing = soldiers_standing();
+    const std::vector<uint64_t> indexed = run_frames(ProbeMethod::Indexed);
+    ASSERT_EQ(indexed.size(), plain.size());
+    for (size_t f = 0; f < plain.size(); ++f) ASSERT_EQ(indexed[f], plain[f]) << "frame " << f;
+    EXPECT_EQ(soldiers_standing(), plain_standing);
+    // The soldiers stood on the pieces and triangles, not only on the map's
+    // bottom edge.
+    EXPECT_GT(plain_standing, 20);
+}
+
+}  // namespace
