@@ -132,6 +132,10 @@ std::vector<Mapped> drawn_triangles(const Case& c) {
 // How far from an edge a pixel centre may be drawn either way: the renderer
 // places corners on whole pixels.
 constexpr double EDGE = 1.5;
+// SDL's own integer interpolation falls behind by up to about a fifth of a
+// texel (measured on whole triangles it draws as they are), which on a texture
+// stretched 23 times is a few pixels: one texel either way is allowed.
+constexpr int SLACK = 1;
 
 TEST_P(BigTriangleTest, DrawsTheTextureMappingOfTheWholeTriangle) {
     const Case& c = GetParam();
@@ -158,12 +162,12 @@ TEST_P(BigTriangleTest, DrawsTheTextureMappingOfTheWholeTriangle) {
             ++inside;
             double s, t, spread_s, spread_t;
             in->texel(cx, cy, s, t, spread_s, spread_t);
-            // A corner off by a pixel moves the mapping by the texels of a
-            // pixel; a piece's corners may land a texel off.
+            // A corner off by a pixel moves the mapping by the texels of a pixel.
             const double es = EDGE * spread_s + 1e-6, et = EDGE * spread_t + 1e-6;
             auto range = [](double v, double e) {
-                return std::pair<int, int>{std::clamp(int(std::floor(v - e)) - 1, 0, TEXELS - 1),
-                                           std::clamp(int(std::floor(v + e)) + 1, 0, TEXELS - 1)};
+                return std::pair<int, int>{
+                    std::clamp(int(std::floor(v - e)) - SLACK, 0, TEXELS - 1),
+                    std::clamp(int(std::floor(v + e)) + SLACK, 0, TEXELS - 1)};
             };
             const auto [s_lo, s_hi] = range(s, es);
             const auto [t_lo, t_hi] = range(t, et);
