@@ -51,6 +51,9 @@ const Case CASES[] = {
     terrain("CornerAtMinus1e9", {180, 10}, {180, 110}, {-1.0e9, 60}),
     terrain("AllCornersFarAwayAroundTheScreen", {-4.0e7, -3.0e7}, {5.0e7, -2.0e7}, {-1.0e7, 6.0e7}),
     terrain("ThinSliverFarReaching", {-2.0e6, 40}, {2.0e6, 55}, {-2.0e6, 70}),
+    // Two long sides almost parallel: the texel grid would need too many cells.
+    terrain("NeedleAlongItsOwnLength", {80 - 1.0e6, 60 - 1.0e5}, {80 + 1.0e6, 60 + 1.0e5 - 60},
+            {80 + 1.0e6, 60 + 1.0e5 + 60}),
     Case{"TurnedQuadOfAMillionPixels", {{-700, -300}, {900, -500}, {1100, 900}, {-500, 1100}}},
 };
 
