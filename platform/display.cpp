@@ -30,6 +30,7 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* back = nullptr;  // headless only
     bool software = false;
+    uint32_t target_format = SDL_PIXELFORMAT_ABGR8888;
     int width = 0;
     int height = 0;
     int frame_rate = 0;
@@ -104,6 +105,9 @@ SDL_Surface* headless_surface() {
 }
 bool software_renderer() {
     return display.software;
+}
+uint32_t target_format() {
+    return display.target_format;
 }
 int flips() {
     return display.flips;
@@ -203,8 +207,20 @@ bool open_screen(int width, int height, int, const std::string& title) {
     display.width = width;
     display.height = height;
     SDL_RendererInfo info;
-    display.software =
-        SDL_GetRendererInfo(display.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool known = SDL_GetRendererInfo(display.renderer, &info) == 0;
+    display.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    display.target_format = SDL_PIXELFORMAT_ABGR8888;
+    if (display.back) {
+        display.target_format = display.back->format->format;
+    } else if (display.software) {
+        const uint32_t window = SDL_GetWindowPixelFormat(display.window);
+        if (!SDL_ISPIXELFORMAT_FOURCC(window) && SDL_BYTESPERPIXEL(window) == 4)
+            display.target_format = window;
+    } else if (known && info.num_texture_formats > 0) {
+        const uint32_t first = info.texture_formats[0];
+        if (!SDL_ISPIXELFORMAT_FOURCC(first) && SDL_BYTESPERPIXEL(first) == 4)
+            display.target_format = first;
+    }
     clear_back_buffer();
     return true;
 }
@@ -225,8 +241,9 @@ void flip_buffers(int) {
     screen::flush_quads();
     SDL_RenderPresent(display.renderer);
     ++display.flips;
-    // What a flip leaves in the back buffer is undefined on GPUs: start black.
-    clear_back_buffer();
+    // Not cleared: what a flip leaves in the back buffer is undefined on
+    // GPUs, but every frame starts by drawing the screen-sized sky over all
+    // of it.
     if (headless()) advance_clock(internal::headless_flip_ms());
     // In 64 bits: n + 1 must not overflow for the largest n.
     if (display.frame_rate >= 1) sleep_ms(int(1000 / (int64_t(display.frame_rate) + 1)));
@@ -252,6 +269,7 @@ void close_screen() {
     display.width = 0;
     display.height = 0;
     display.software = false;
+    display.target_format = SDL_PIXELFORMAT_ABGR8888;
 }
 
 }  // namespace pf

@@ -36,11 +36,11 @@ void drop_copy(GpuCopy& copy) {
 // Makes the texture on first use; false when the renderer refuses it (too big
 // for the GPU, out of memory): the picture is then simply not drawn.
 bool ensure_texture(GpuCopy& copy, const Picture& picture, SDL_Renderer* renderer,
-                    SDL_BlendMode blend) {
+                    SDL_BlendMode blend, uint32_t format) {
     if (copy.texture) return true;
     if (picture.width <= 0 || picture.height <= 0) return false;
-    copy.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                     picture.width, picture.height);
+    copy.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                     picture.height);
     if (!copy.texture) return false;
     SDL_SetTextureBlendMode(copy.texture, blend);
     SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeNearest);
@@ -89,12 +89,24 @@ bool copy_is_stale(const GpuCopy& copy) {
 
 SDL_Texture* opaque_texture(Picture& picture, SDL_Renderer* renderer) {
     GpuCopy& copy = picture.opaque;
-    if (!ensure_texture(copy, picture, renderer, SDL_BLENDMODE_NONE)) return nullptr;
+    // In the target's own format the renderer copies rows as they are; the
+    // conversion is paid once per upload, not once per pixel drawn.
+    const uint32_t format = screen::target_format();
+    if (!ensure_texture(copy, picture, renderer, SDL_BLENDMODE_NONE, format)) return nullptr;
     if (!copy.stale.empty()) {
         const PixelRegion& r = copy.stale;
-        SDL_Rect rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        const int w = r.x1 - r.x0, h = r.y1 - r.y0;
+        SDL_Rect rect{r.x0, r.y0, w, h};
         const uint32_t* first = picture.pixels.data() + size_t(r.y0) * picture.width + r.x0;
-        SDL_UpdateTexture(copy.texture, &rect, first, picture.width * 4);
+        if (format == SDL_PIXELFORMAT_ABGR8888) {
+            SDL_UpdateTexture(copy.texture, &rect, first, picture.width * 4);
+        } else {
+            static std::vector<uint32_t> converted;
+            converted.resize(size_t(w) * size_t(h));
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, first, picture.width * 4, format,
+                              converted.data(), w * 4);
+            SDL_UpdateTexture(copy.texture, &rect, converted.data(), w * 4);
+        }
         copy.stale = PixelRegion{};
     }
     return copy.texture;
@@ -102,7 +114,8 @@ SDL_Texture* opaque_texture(Picture& picture, SDL_Renderer* renderer) {
 
 SDL_Texture* keyed_texture(Picture& picture, SDL_Renderer* renderer, uint32_t key_colour) {
     GpuCopy& copy = picture.keyed;
-    if (!ensure_texture(copy, picture, renderer, SDL_BLENDMODE_BLEND)) return nullptr;
+    if (!ensure_texture(copy, picture, renderer, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_ABGR8888))
+        return nullptr;
     if (!copy.stale.empty()) {
         // Kept between uploads: a refresh costs no allocation once it has grown.
         static std::vector<uint32_t> texels;

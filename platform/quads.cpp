@@ -2,7 +2,9 @@
 // with SDL_RenderGeometry. Consecutive quads on one texture are queued and go
 // to the renderer together (see flush_quads for SDL's software renderer); any
 // other drawing on the back buffer first lets the queue land, so the
-// program's drawing order holds exactly.
+// program's drawing order holds exactly. Triangles wholly off the screen are
+// left out, and those the renderer could not draw as they are go to it in
+// pieces (see quads_clip.h).
 #include "platform/quads.h"
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/numbered_store.h"
+#include "platform/quads_clip.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
 
@@ -44,9 +47,11 @@ bool bilinear = false;
 int blend_source = 0;
 int blend_destination = 0;
 
-// Beyond this the renderers' integer conversions are not safe; no sensible
-// screen position comes near it.
-constexpr float COORDINATE_LIMIT = 1.0e7f;
+// Triangles handed to the renderer since set-up, and the switch that the
+// tests turn off to see that leaving out what lies off the screen changes
+// nothing.
+int64_t submitted = 0;
+bool drop_off_screen = true;
 
 Quad* live_quad(int q) {
     return screen::active() ? quads.find(q) : nullptr;
@@ -97,13 +102,11 @@ void set_rotated(Quad& quad, int degrees) {
     }
 }
 
-// Clockwise on screen (y down) is a positive cross product.
+// Clockwise on screen (y down) is a positive cross product; in doubles, so
+// that far corners cannot overflow it.
 bool clockwise(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
-}
-
-bool usable(float v) {
-    return std::isfinite(v) && std::fabs(v) < COORDINATE_LIMIT;
+    return (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x) >
+           0;
 }
 
 }  // namespace
@@ -114,6 +117,7 @@ void flush_quads() {
     if (batch.vertices.empty()) return;
     if (SDL_Renderer* renderer = screen::renderer()) {
         const int count = int(batch.vertices.size());
+        submitted += count / 3;
         if (screen::software_renderer()) {
             // SDL's software renderer takes two triangles of one call that
             // share an edge and form an upright rectangle for a plain copy,
@@ -177,13 +181,21 @@ void display_quad(int q, float x, float y, int alpha) {
     SDL_FPoint corner[4];
     for (int i = 0; i < 4; ++i) {
         corner[i] = SDL_FPoint{quad->x[i] + x, quad->y[i] + y};
-        if (!usable(corner[i].x) || !usable(corner[i].y)) return;
+        if (!std::isfinite(corner[i].x) || !std::isfinite(corner[i].y)) return;
     }
+    Picture& picture = sprite->picture;
+    const TriangleTarget target{screen::width(),
+                                screen::height(),
+                                picture.width,
+                                picture.height,
+                                screen::software_renderer(),
+                                drop_off_screen};
+    // Off the screen: not even the texture is looked at.
+    if (drop_off_screen && off_screen(corner, 4, target)) return;
     const bool first = clockwise(corner[0], corner[1], corner[3]);
     const bool second = clockwise(corner[1], corner[2], corner[3]);
     if (!first && !second) return;
 
-    Picture& picture = sprite->picture;
     // An upload must not change what the quads queued before it show.
     if (copy_is_stale(picture.keyed)) screen::flush_quads();
     SDL_Texture* texture = keyed_texture(picture, renderer, sprite->key_colour);
@@ -196,8 +208,10 @@ void display_quad(int q, float x, float y, int alpha) {
     const SDL_Color colour{255, 255, 255, Uint8(alpha > 255 ? 255 : alpha)};
     static constexpr SDL_FPoint TEXTURE_CORNER[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     auto add = [&](int a, int b, int c) {
-        for (int i : {a, b, c})
-            batch.vertices.push_back(SDL_Vertex{corner[i], colour, TEXTURE_CORNER[i]});
+        const SDL_Vertex triangle[3] = {{corner[a], colour, TEXTURE_CORNER[a]},
+                                        {corner[b], colour, TEXTURE_CORNER[b]},
+                                        {corner[c], colour, TEXTURE_CORNER[c]}};
+        add_screen_triangle(triangle, target, batch.vertices);
     };
     if (first) add(0, 1, 3);
     if (second) add(1, 2, 3);
@@ -239,11 +253,21 @@ void set_quad_blending(int source, int destination) {
     blend_destination = destination;
 }
 
+int64_t quad_triangles_submitted() {
+    return submitted;
+}
+
+void set_quad_off_screen_drop(bool on) {
+    drop_off_screen = on;
+}
+
 // Quads live as long as the graphics set-up.
 void release_quads() {
     screen::drop_queued_quads();
     quads.clear();
     bilinear = false;
+    submitted = 0;
+    drop_off_screen = true;
 }
 
 }  // namespace pf

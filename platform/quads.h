@@ -3,6 +3,7 @@
 // top-right, bottom-right, bottom-left of the texture). A triangle whose
 // corners run counter-clockwise on the screen is not drawn.
 #pragma once
+#include <cstdint>
 
 namespace pf {
 
@@ -24,5 +25,11 @@ void zoom_quad(int q, int width, int height);
 void transform_quad(int q, float x1, float y1, float z1, float x2, float y2, float z2, float x3,
                     float y3, float z3, float x4, float y4, float z4);
 void set_quad_blending(int source, int destination);
+
+// For the tests: the triangles handed to the renderer since graphics set-up
+// (a cut triangle counts its pieces), and whether triangles wholly off the
+// screen are left out before they reach it (on after set-up).
+int64_t quad_triangles_submitted();
+void set_quad_off_screen_drop(bool on);
 
 }  // namespace pf

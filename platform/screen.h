@@ -24,6 +24,10 @@ int height();
 SDL_Surface* headless_surface();
 // The renderer is SDL's software one (headless, or no GPU).
 bool software_renderer();
+// The pixel format the renderer draws into (the headless back buffer's, or
+// the renderer's first texture format): opaque textures made in it are
+// copied without converting a pixel.
+uint32_t target_format();
 int flips();
 
 // Implemented by the quads: draws the queued quads now.
