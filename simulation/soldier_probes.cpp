@@ -1,14 +1,10 @@
 // The probes must give exactly what testing every triangle of triangle_list
 // would give. The grid (core/triangle_index.h) yields the triangles whose
-// rounded bounding box overlaps the soldier's probes; that is enough for the
-// segment tests, whose crossing point must lie on the probe and on a side. It
-// is not enough for the point tests: the inside test takes the side of each
-// side line that the corners' truncated mean lies on, and for a thin or flat
-// triangle that mean can fall outside it, so its "inside" reaches far beyond
-// its box. Such triangles are found once per pass and their points tested for
-// every soldier. The pieces' grid (core/piece_index.h) likewise yields the
-// pieces whose box can overlap the body box, which then take the rule's own
-// overlap test in list order.
+// rounded bounding box overlaps the soldier's probes; that is enough, since a
+// crossing point must lie on the probe and on a side, and a point strictly
+// inside a triangle lies inside its box. The pieces' grid (core/piece_index.h)
+// likewise yields the pieces whose box can overlap the body box, which then
+// take the rule's own overlap test in list order.
 #include "simulation/soldier_probes.h"
 
 #include <algorithm>
@@ -106,41 +102,19 @@ bool is_solid(const IndexedTriangle& t) {
     return t.record->material < 2 || t.record->material > 6;
 }
 
-// Whether the inside test can accept a point outside the triangle's box: some
-// side line has the reference point off the triangle's own side of it. A
-// reference point on a side line accepts nothing at all.
-bool inside_reaches_beyond_box(const IndexedTriangle& t) {
-    using geometry_detail::line_side;
-    const int32_t xs[3] = {t.x1, t.x2, t.x3};
-    const int32_t ys[3] = {t.y1, t.y2, t.y3};
-    const int64_t rx = (int64_t{t.x1} + t.x2 + t.x3) / 3;
-    const int64_t ry = (int64_t{t.y1} + t.y2 + t.y3) / 3;
-    bool beyond = false;
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3, k = (i + 2) % 3;
-        const int reference = line_side(xs[i], ys[i], xs[j], ys[j], rx, ry);
-        if (reference == 0) return false;
-        if (reference != line_side(xs[i], ys[i], xs[j], ys[j], xs[k], ys[k])) beyond = true;
-    }
-    return beyond;
-}
-
-// Solid triangles whose inside reaches beyond their box, by list position.
-std::vector<int32_t> far_reaching;
-
-int32_t touches_points(const PlacedProbe& p, const IndexedTriangle& t, bool anywhere) {
+int32_t touches_points(const PlacedProbe& p, const IndexedTriangle& t) {
     for (int i = 0; i < p.point_count; ++i) {
-        if (!anywhere && !point_in_box(t, p.px[i], p.py[i])) continue;
+        if (!point_in_box(t, p.px[i], p.py[i])) continue;
         if (point_in_triangle(t.x1, t.y1, t.x2, t.y2, t.x3, t.y3, p.px[i], p.py[i])) return 1;
     }
     return 0;
 }
 
-int32_t touches(const PlacedProbe& p, const IndexedTriangle& t, bool reaches_beyond) {
+int32_t touches(const PlacedProbe& p, const IndexedTriangle& t) {
     if (box_meets(p.reach, t) &&
         segment_crosses_triangle(p.ax, p.ay, p.bx, p.by, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3))
         return 1;
-    return touches_points(p, t, reaches_beyond);
+    return touches_points(p, t);
 }
 
 Box union_of(const PlacedProbe (&probes)[PROBE_COUNT]) {
@@ -168,14 +142,8 @@ void probe_triangles(float x, float y) {
     for (int32_t i : triangles_in_box(body.min_x, body.min_y, body.max_x, body.max_y)) {
         const IndexedTriangle& t = all[size_t(i)];
         if (!is_solid(t)) continue;
-        const bool beyond = std::binary_search(far_reaching.begin(), far_reaching.end(), i);
         for (int k = 0; k < PROBE_COUNT; ++k)
-            if (!*PROBE_FLAGS[k] && touches(probes[k], t, beyond)) *PROBE_FLAGS[k] = 1;
-    }
-    for (int32_t i : far_reaching) {
-        const IndexedTriangle& t = all[size_t(i)];
-        for (int k = 0; k < PROBE_COUNT; ++k)
-            if (!*PROBE_FLAGS[k] && touches_points(probes[k], t, true)) *PROBE_FLAGS[k] = 1;
+            if (!*PROBE_FLAGS[k] && touches(probes[k], t)) *PROBE_FLAGS[k] = 1;
     }
     // The plain walk over every triangle would leave the last one current.
     select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
@@ -248,11 +216,6 @@ ProbeMethod probe_method() {
 void prepare_soldier_probes() {
     rebuild_piece_index();
     rebuild_triangle_index();
-    far_reaching.clear();
-    const auto& all = indexed_triangles();
-    for (int32_t i = 0; i < int32_t(all.size()); ++i)
-        if (is_solid(all[size_t(i)]) && inside_reaches_beyond_box(all[size_t(i)]))
-            far_reaching.push_back(i);
 }
 
 void probe_soldier_terrain(const SoldierRecord& soldier) {
