@@ -147,6 +147,12 @@ void report_map(const char* name, bool changed_pieces_too) {
         const auto t = Clock::now();
         quick_save();
         report_save("after drawing into 10 pieces:", ms_since(t));
+        // One pixel in every image, again: each is encoded anew, as in the
+        // first save, but with the memory of the first save at hand.
+        for (int n : numbers) pf::set_sprite_pixel(n, 0, 0, pf::sprite_pixel(n, 0, 0) ^ 1);
+        const auto all = Clock::now();
+        quick_save();
+        report_save("after drawing into every piece:", ms_since(all));
     }
 
     const std::vector<std::vector<uint32_t>> before = snapshot(numbers);

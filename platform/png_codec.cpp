@@ -103,7 +103,6 @@ bool encode_pack_png(const Picture& picture, std::vector<uint8_t>& out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    out.reserve(size_t(picture.width) * size_t(picture.height) + 1024);
     const bool ok = info && write_png(png, info, picture, out);
     png_destroy_write_struct(&png, &info);
     if (!ok) out.clear();

@@ -12,7 +12,8 @@ namespace pf {
 
 // One pass at a fast deflate level with a cheap row filter: the pack's images
 // are written often and read back by any PNG reader, so speed comes before
-// the last few per cent of size. False (and out empty) on failure.
+// the last few per cent of size. False (and out empty) on failure; out keeps
+// its capacity, so a buffer used again needs no new memory.
 bool encode_pack_png(const Picture& picture, std::vector<uint8_t>& out);
 
 // What a PNG held in memory is, read from its chunks alone.

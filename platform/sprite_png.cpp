@@ -79,8 +79,13 @@ void prepare_sprite_pngs(const std::vector<int>& numbers) {
             stale.push_back(sprite);
     }
     std::vector<std::vector<uint8_t>> encoded(stale.size());
-    run_side_by_side(stale.size(),
-                     [&](size_t i) { encode_pack_png(stale[i]->picture, encoded[i]); });
+    run_side_by_side(stale.size(), [&](size_t i) {
+        // Each thread encodes into a buffer of its own that grows once, and
+        // keeps only the bytes of each PNG: fresh memory is costly.
+        thread_local std::vector<uint8_t> scratch;
+        if (encode_pack_png(stale[i]->picture, scratch))
+            encoded[i].assign(scratch.begin(), scratch.end());
+    });
     for (size_t i = 0; i < stale.size(); ++i) keep_png(*stale[i], std::move(encoded[i]));
 }
 
