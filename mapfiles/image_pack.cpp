@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/pack.h"
+#include "platform/sprite_png.h"
 #include "platform/sprites.h"
 
 #include "core/images.h"
@@ -26,19 +27,47 @@ int piece_image_number(const TerrainPieceRecord& piece, int layer) {
     return to_int32(piece.piece_id + float(layer * TERRAIN_IMAGE_BAND));
 }
 
+namespace {
+
+// The images read for the pieces, waiting for finish_piece_images.
+struct PendingImages {
+    std::vector<pf::PngImage> images;
+    std::vector<int> numbers;  // every piece's four, for the key colour
+};
+PendingImages pending;
+
+std::vector<int> image_numbers() {
+    std::vector<int> numbers;
+    for (const TerrainPieceRecord& piece : terrain_piece_list)
+        for (int layer = 1; layer <= 4; ++layer)
+            numbers.push_back(piece_image_number(piece, layer));
+    return numbers;
+}
+
+bool add_image(const std::vector<uint8_t>* png, int level) {
+    if (!png || png->empty())
+        return pf::add_pack_memory(KEY_COLOUR_PNG, sizeof KEY_COLOUR_PNG, level);
+    return pf::add_pack_memory(png->data(), png->size(), level);
+}
+
+}  // namespace
+
 bool write_image_pack(const std::string& name) {
     pf::enable_png_encoder();
+    const std::vector<int> numbers = image_numbers();
+    pf::prepare_sprite_pngs(numbers);
     bool complete = pf::create_pack(name);
-    for (const TerrainPieceRecord& piece : terrain_piece_list) {
-        for (int layer = 1; layer <= 4; ++layer) {
-            const std::vector<uint8_t> png =
-                pf::encode_sprite_png(piece_image_number(piece, layer));
-            if (png.empty())
-                complete &= pf::add_pack_memory(KEY_COLOUR_PNG, sizeof KEY_COLOUR_PNG,
-                                                PACK_COMPRESSION_LEVEL);
-            else
-                complete &= pf::add_pack_memory(png.data(), png.size(), PACK_COMPRESSION_LEVEL);
-        }
+    for (int n : numbers) complete &= add_image(pf::sprite_png(n), PACK_COMPRESSION_LEVEL);
+    complete &= pf::close_pack();
+    return complete;
+}
+
+bool write_image_pack_plain(const std::string& name) {
+    pf::enable_png_encoder();
+    bool complete = pf::create_pack(name);
+    for (int n : image_numbers()) {
+        const std::vector<uint8_t> png = pf::encode_sprite_png_plain(n);
+        complete &= add_image(&png, PLAIN_PACK_COMPRESSION_LEVEL);
     }
     complete &= pf::close_pack();
     return complete;
@@ -46,9 +75,15 @@ bool write_image_pack(const std::string& name) {
 
 void read_piece_images(const TerrainPieceRecord& piece) {
     for (int layer = 1; layer <= 4; ++layer) {
-        const std::vector<uint8_t>* entry = pf::next_pack_file();
-        if (entry) pf::catch_sprite(piece_image_number(piece, layer), entry->data(), entry->size());
+        const int n = piece_image_number(piece, layer);
+        pending.numbers.push_back(n);
+        if (const std::vector<uint8_t>* entry = pf::next_pack_file())
+            pending.images.push_back(pf::PngImage{n, *entry});
     }
-    for (int layer = 1; layer <= 4; ++layer)
-        pf::set_sprite_transparent_colour(piece_image_number(piece, layer), COLOUR_KEY_MAGENTA);
+}
+
+void finish_piece_images() {
+    pf::catch_sprite_pngs(pending.images);
+    for (int n : pending.numbers) pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
+    pending = PendingImages{};
 }

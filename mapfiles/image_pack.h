@@ -5,15 +5,28 @@
 
 #include "core/records.h"
 
-constexpr int PACK_COMPRESSION_LEVEL = 9;
+// The packer's level for the PNG entries. PNG is deflated already: packing it
+// again at level 9 costs more time than encoding it and wins a few per cent
+// at best, so the entries are stored as they are.
+constexpr int PACK_COMPRESSION_LEVEL = 0;
+// The level of the former writer (write_image_pack_plain).
+constexpr int PLAIN_PACK_COMPRESSION_LEVEL = 9;
 
 // Writes the pack of the current terrain_piece_list; false when it could not
 // be written whole. Images are encoded in memory, so no file of the working
 // folder is touched. A missing image still gets an entry (a one-pixel image of
-// the key colour), so that every later piece keeps its own entries.
+// the key colour), so that every later piece keeps its own entries. An image is
+// encoded only when it changed since it was last encoded or read.
 bool write_image_pack(const std::string& name);
-// Gives the piece just read its four sprites from the next four entries of the
-// open pack; a missing or unreadable entry leaves that sprite empty.
+// The same pack the former way, for the benchmark's comparison: every image
+// encoded afresh at libpng's defaults and packed at level 9.
+bool write_image_pack_plain(const std::string& name);
+// Takes the next four entries of the open pack for the piece just read; a
+// missing or unreadable entry leaves that sprite empty. The sprites are made
+// by finish_piece_images, all together, before the pack is closed.
 void read_piece_images(const TerrainPieceRecord& piece);
+// Makes the sprites of every piece read since the last call, in the order
+// read, each given the key colour.
+void finish_piece_images();
 // The sprite number of layer 1 to 4 of a piece.
 int piece_image_number(const TerrainPieceRecord& piece, int layer);

@@ -179,6 +179,7 @@ bool read_map_file(const std::string& base) {
     frame_counter = 0;
     empty_world();
     while (!pf::at_end_of_file(MAP_FILE_ID)) read_record(value_line());
+    finish_piece_images();
     pf::close_pack();
     pf::close_file(MAP_FILE_ID);
     return true;

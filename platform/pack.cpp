@@ -85,10 +85,17 @@ bool create_pack(const std::string& name) {
 bool add_pack_memory(const uint8_t* data, size_t size, int level) {
     if (pack.handle == nullptr || !pack.writing || data == nullptr || size == 0) return false;
     if (size > std::numeric_limits<uint32_t>::max()) return false;
-    std::vector<uint8_t> packed(compressBound(uLong(size)));
-    uLongf packed_size = uLongf(packed.size());
-    int result = compress2(packed.data(), &packed_size, data, uLong(size),
+    // Level 0 only wraps the bytes, which always makes them larger: the entry
+    // is plain, and the compressor need not run to say so.
+    std::vector<uint8_t> packed;
+    uLongf packed_size = 0;
+    int result = Z_DATA_ERROR;
+    if (level != Z_NO_COMPRESSION) {
+        packed.resize(compressBound(uLong(size)));
+        packed_size = uLongf(packed.size());
+        result = compress2(packed.data(), &packed_size, data, uLong(size),
                            std::clamp(level, Z_DEFAULT_COMPRESSION, Z_BEST_COMPRESSION));
+    }
     bool use_packed = result == Z_OK && packed_size > 0 && packed_size < size;
     const uint8_t* stored = use_packed ? packed.data() : data;
     size_t stored_size = use_packed ? size_t(packed_size) : size;

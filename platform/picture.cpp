@@ -62,10 +62,12 @@ bool make_black_picture(Picture& picture, int width, int height) {
     picture.width = width;
     picture.height = height;
     picture.pixels.assign(size_t(width) * size_t(height), PIXEL_OPAQUE);
+    ++picture.generation;
     return true;
 }
 
 void picture_changed(Picture& picture, int x0, int y0, int x1, int y1) {
+    ++picture.generation;
     PixelRegion region{std::max(x0, 0), std::max(y0, 0), std::min(x1, picture.width),
                        std::min(y1, picture.height)};
     if (region.empty()) return;

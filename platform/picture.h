@@ -34,6 +34,9 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    // Counts the writes into the pixels (picture_changed), so that what was
+    // made from them earlier (the saved PNG) is known to be out of date.
+    uint64_t generation = 0;
     GpuCopy opaque;  // drawn without blending, key colour shown
     GpuCopy keyed;   // key colour at alpha 0, drawn with alpha blending
 };
@@ -41,7 +44,8 @@ struct Picture {
 // A black, opaque picture; false (and nothing changed) for a refused size.
 bool make_black_picture(Picture& picture, int width, int height);
 
-// After writing pixels [x0, x1) x [y0, y1) of the CPU image.
+// After writing pixels [x0, x1) x [y0, y1) of the CPU image. Every path that
+// writes pixels reports here.
 void picture_changed(Picture& picture, int x0, int y0, int x1, int y1);
 // After a change of the key colour: the keyed copy is made anew.
 void picture_key_changed(Picture& picture);

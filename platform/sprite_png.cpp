@@ -1,30 +1,146 @@
-// Sprites written as PNG (the terrain pieces' images in saves and packs).
+// Sprites written as PNG (the terrain pieces' images in saves and packs), and
+// the pack's PNGs read back into sprites.
+#include "platform/sprite_png.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/image_io.h"
+#include "platform/png_codec.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
 #include "platform/sprites.h"
 
 namespace pf {
 
+namespace {
+
+constexpr unsigned MAX_WORKERS = 8;
+
+// Runs job(0) to job(count - 1) on up to MAX_WORKERS threads, this one
+// included, and returns when all are done. Each job touches only its own
+// data. Should a thread not start, the others do its share.
+template <class Job>
+void run_side_by_side(size_t count, const Job& job) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>(std::min(cores, MAX_WORKERS), count);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) job(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < workers; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+}
+
+Sprite* live_sprite(int n) {
+    return screen::active() ? find_sprite(n) : nullptr;
+}
+
+void keep_png(Sprite& sprite, std::vector<uint8_t>&& bytes) {
+    sprite.png.bytes = std::move(bytes);
+    sprite.png.generation = sprite.picture.generation;
+    sprite.png.valid = !sprite.png.bytes.empty();
+}
+
+}  // namespace
+
 // libpng is linked in, so there is nothing to register; the call stays so that
 // the game can say when it is about to write images.
 void enable_png_encoder() {}
 
-std::vector<uint8_t> encode_sprite_png(int n) {
+const std::vector<uint8_t>* sprite_png(int n) {
+    Sprite* sprite = live_sprite(n);
+    if (!sprite) return nullptr;
+    if (const std::vector<uint8_t>* kept = current_png(*sprite)) return kept;
     std::vector<uint8_t> bytes;
-    if (!screen::active()) return bytes;
-    const Sprite* sprite = find_sprite(n);
+    encode_pack_png(sprite->picture, bytes);
+    keep_png(*sprite, std::move(bytes));
+    return current_png(*sprite);
+}
+
+void prepare_sprite_pngs(const std::vector<int>& numbers) {
+    std::vector<Sprite*> stale;
+    for (int n : numbers) {
+        Sprite* sprite = live_sprite(n);
+        if (sprite && !current_png(*sprite) &&
+            std::find(stale.begin(), stale.end(), sprite) == stale.end())
+            stale.push_back(sprite);
+    }
+    std::vector<std::vector<uint8_t>> encoded(stale.size());
+    run_side_by_side(stale.size(), [&](size_t i) {
+        // Each thread encodes into a buffer of its own that grows once, and
+        // keeps only the bytes of each PNG: fresh memory is costly.
+        thread_local std::vector<uint8_t> scratch;
+        if (encode_pack_png(stale[i]->picture, scratch))
+            encoded[i].assign(scratch.begin(), scratch.end());
+    });
+    for (size_t i = 0; i < stale.size(); ++i) keep_png(*stale[i], std::move(encoded[i]));
+}
+
+std::vector<uint8_t> encode_sprite_png_plain(int n) {
+    std::vector<uint8_t> bytes;
+    const Sprite* sprite = live_sprite(n);
     if (!sprite) return bytes;
     const Picture& p = sprite->picture;
     encode_png(p.pixels.data(), p.width, p.height, p.width, bytes);
     return bytes;
 }
 
+std::vector<uint8_t> encode_sprite_png(int n) {
+    const std::vector<uint8_t>* png = sprite_png(n);
+    return png ? *png : std::vector<uint8_t>();
+}
+
 bool save_sprite_png(int n, const std::string& file) {
-    std::vector<uint8_t> bytes = encode_sprite_png(n);
-    if (bytes.empty()) return false;
-    return write_host_file(host_path(file), bytes);
+    const std::vector<uint8_t>* png = sprite_png(n);
+    if (!png) return false;
+    return write_host_file(host_path(file), *png);
+}
+
+void catch_sprite_pngs(std::vector<PngImage>& images) {
+    if (!screen::active()) return;
+    // The pixels are made here, not in the helpers, so that they take the
+    // memory that the pictures freed before them left with this thread.
+    std::vector<Picture> decoded(images.size());
+    for (size_t i = 0; i < images.size(); ++i) {
+        const std::vector<uint8_t>& bytes = images[i].bytes;
+        int width = 0, height = 0;
+        if (!png_picture_size(bytes.data(), bytes.size(), width, height)) continue;
+        decoded[i].width = width;
+        decoded[i].height = height;
+        decoded[i].pixels.resize(size_t(width) * size_t(height));
+    }
+    std::vector<PngKind> kinds(images.size());
+    std::vector<char> fast(images.size(), 0);
+    run_side_by_side(images.size(), [&](size_t i) {
+        const std::vector<uint8_t>& bytes = images[i].bytes;
+        if (decoded[i].pixels.empty()) return;
+        kinds[i] = png_kind(bytes.data(), bytes.size());
+        fast[i] =
+            kinds[i].plain_rgb && decode_plain_rgb_png(bytes.data(), bytes.size(), decoded[i]);
+    });
+    for (size_t i = 0; i < images.size(); ++i) {
+        PngImage& image = images[i];
+        if (!fast[i]) {
+            decoded[i] = Picture{};
+            catch_sprite(image.number, image.bytes.data(), image.bytes.size());
+            continue;
+        }
+        Sprite* sprite = store_sprite(image.number, std::move(decoded[i]), false);
+        if (kinds[i].reusable) keep_png(*sprite, std::move(image.bytes));
+    }
 }
 
 }  // namespace pf

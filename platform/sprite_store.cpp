@@ -1,16 +1,37 @@
 #include "platform/sprite_store.h"
 
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/numbered_store.h"
 
 namespace pf {
 
 namespace {
+
 NumberedStore<Sprite> sprites;
 // Shared by all sprites, so that a sprite replaced under the same number
 // never repeats a generation that something derived from the old one holds.
 uint64_t last_generation = 0;
+
+// A load frees the pictures of every terrain piece and makes as many anew
+// right after. glibc would hand the freed memory back to the system at once
+// (pictures are large blocks), and faulting fresh pages in costs more than
+// decoding the pictures; so the process keeps the memory it frees for its
+// next pictures.
+void keep_freed_picture_memory() {
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
 }  // namespace
 
 Sprite* find_sprite(int n) {
@@ -18,6 +39,7 @@ Sprite* find_sprite(int n) {
 }
 
 Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
+    keep_freed_picture_memory();
     erase_sprite(n);
     Sprite& sprite = sprites.make(n);
     sprite.picture.width = picture.width;

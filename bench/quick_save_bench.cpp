@@ -1,0 +1,265 @@
+// The quick save (F12) and quick load (F11), headless: on the demo map, and
+// on a generated map of 300 terrain pieces with images of their own (200 x 150
+// to 400 x 300, cut from the shipped terrain sets with shifted colours). It
+// prints the save's time cold (every image encoded), with nothing changed,
+// after 10 pieces were drawn into and after a load; the load's time; the
+// former pack writer's and image reader's times on the same images with the
+// ratios; the file sizes; and whether every pixel came back.
+//
+//   bench_quick_save [base folder]   (default: the program's folder)
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/drawing.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/pack.h"
+#include "platform/sprite_png.h"
+#include "platform/sprites.h"
+#include "platform/system.h"
+
+#include "core/images.h"
+#include "core/world.h"
+
+#include "mapfiles/image_pack.h"
+#include "mapfiles/loading.h"
+
+#include "game/startup.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int PIECES = 300;
+constexpr int CHANGED_PIECES = 10;
+constexpr int SOURCE_BASE = 60000;  // the terrain sets' images, while building
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string host(const std::string& game_name) {
+    return pf::host_path(game_name);
+}
+
+double file_kb(const std::string& game_name) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(host(game_name), error);
+    return error ? -1.0 : double(size) / 1024.0;
+}
+
+// Runs f `runs` times and gives the fastest: the machine is shared, and the
+// fastest run is the one least disturbed.
+template <class F>
+double best_of(int runs, F&& f) {
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        const auto t = Clock::now();
+        f();
+        best = std::min(best, ms_since(t));
+    }
+    return best;
+}
+
+std::vector<int> piece_images() {
+    std::vector<int> numbers;
+    for (const TerrainPieceRecord& piece : terrain_piece_list)
+        for (int layer = 1; layer <= 4; ++layer)
+            numbers.push_back(piece_image_number(piece, layer));
+    return numbers;
+}
+
+// Every piece image's pixels, to compare after the load.
+std::vector<std::vector<uint32_t>> snapshot(const std::vector<int>& numbers) {
+    std::vector<std::vector<uint32_t>> all;
+    for (int n : numbers) {
+        std::vector<uint32_t> pixels{uint32_t(pf::sprite_width(n)), uint32_t(pf::sprite_height(n))};
+        for (int y = 0; y < pf::sprite_height(n); ++y)
+            for (int x = 0; x < pf::sprite_width(n); ++x)
+                pixels.push_back(pf::sprite_pixel(n, x, y));
+        all.push_back(std::move(pixels));
+    }
+    return all;
+}
+
+// The former reader: each entry through the general image reader, one by one.
+double plain_read_ms(const std::string& pack) {
+    std::vector<std::vector<uint8_t>> entries;
+    pf::open_pack(pack);
+    while (const std::vector<uint8_t>* entry = pf::next_pack_file()) entries.push_back(*entry);
+    pf::close_pack();
+    const auto t = Clock::now();
+    for (size_t i = 0; i < entries.size(); ++i)
+        pf::catch_sprite(SOURCE_BASE + int(i % 1000), entries[i].data(), entries[i].size());
+    const double ms = ms_since(t);
+    for (int i = 0; i < 1000; ++i) pf::free_sprite(SOURCE_BASE + i);
+    return ms;
+}
+
+void report_save(const char* what, double ms) {
+    std::printf("  quick save, %-34s %9.1f ms\n", what, ms);
+}
+
+void report_map(const char* name, bool changed_pieces_too) {
+    const std::vector<int> numbers = piece_images();
+    std::printf("%s: %d terrain pieces, %zu images\n", name, count_list(terrain_piece_list),
+                numbers.size());
+
+    // The former way first, while no image has a kept PNG yet.
+    const auto former_start = Clock::now();
+    write_image_pack_plain("save\\bench_plain.pak");
+    const double former_ms = ms_since(former_start);
+    const double former_kb = file_kb("save\\bench_plain.pak");
+
+    const auto cold_start = Clock::now();
+    quick_save();
+    const double cold_ms = ms_since(cold_start);
+    const double new_kb = file_kb("save\\quicksave.pak");
+    const double unchanged_ms = best_of(3, [] { quick_save(); });
+    report_save("first (images as loaded or drawn):", cold_ms);
+    report_save("again, nothing changed:", unchanged_ms);
+    std::printf("  former pack writer alone (encode twice, level 9): %9.1f ms\n", former_ms);
+    std::printf("  ratio former pack / first save: %.1f, former pack / unchanged save: %.1f\n",
+                former_ms / cold_ms, former_ms / unchanged_ms);
+    std::printf("  pack size: former %.0f KB, now %.0f KB (%.2f x)\n", former_kb, new_kb,
+                new_kb / former_kb);
+
+    if (changed_pieces_too) {
+        // Craters and blood: discs and dots drawn into the four images of 10 pieces.
+        std::mt19937 rng(7);
+        int piece_index = 0;
+        for (const TerrainPieceRecord& piece : terrain_piece_list) {
+            if (piece_index++ % (PIECES / CHANGED_PIECES) != 0) continue;
+            for (int layer = 1; layer <= 4; ++layer) {
+                const int n = piece_image_number(piece, layer);
+                if (!pf::start_drawing(pf::sprite_output(n))) continue;
+                const int w = pf::sprite_width(n), h = pf::sprite_height(n);
+                pf::draw_circle(int(rng() % unsigned(w)), int(rng() % unsigned(h)), 20,
+                                COLOUR_KEY_MAGENTA);
+                pf::plot(int(rng() % unsigned(w)), int(rng() % unsigned(h)), pf::rgb(150, 0, 0));
+                pf::stop_drawing();
+            }
+        }
+        const auto t = Clock::now();
+        quick_save();
+        report_save("after drawing into 10 pieces:", ms_since(t));
+        // One pixel in every image, again: each is encoded anew, as in the
+        // first save, but with the memory of the first save at hand.
+        for (int n : numbers) pf::set_sprite_pixel(n, 0, 0, pf::sprite_pixel(n, 0, 0) ^ 1);
+        const auto all = Clock::now();
+        quick_save();
+        report_save("after drawing into every piece:", ms_since(all));
+    }
+
+    const std::vector<std::vector<uint32_t>> before = snapshot(numbers);
+    const double load_ms = best_of(3, [] { quick_load(); });
+    const bool same = snapshot(piece_images()) == before;
+    std::printf("  quick load:                                   %9.1f ms (pixels %s)\n", load_ms,
+                same ? "identical" : "DIFFERENT");
+    const double after_load_ms = best_of(3, [] { quick_save(); });
+    report_save("after the load:", after_load_ms);
+    const double plain_read = plain_read_ms("save\\quicksave.pak");
+    std::printf(
+        "  former image reader alone, same pack:         %9.1f ms (ratio former / load "
+        "%.1f)\n",
+        plain_read, plain_read / load_ms);
+    pf::delete_file("save\\bench_plain.pak");
+}
+
+// [SECTION] the generated map
+
+struct Source {
+    int number;
+    int width, height;
+};
+
+// The sixteen images of the four terrain sets, by layer.
+std::vector<Source> load_sources(int layer) {
+    static const char* const sets[] = {"ruiny", "chata", "jaskinia", "bunkier"};
+    static const char* const files[] = {"ziemia.png", "po.png", "przed.png", "widok.png"};
+    std::vector<Source> sources;
+    for (int s = 0; s < 4; ++s) {
+        const int n = SOURCE_BASE + layer * 10 + s;
+        const std::string file = std::string("tereny\\") + sets[s] + "\\" + files[layer - 1];
+        if (pf::load_sprite(n, file, pf::SPRITE_MODE_PLAIN))
+            sources.push_back({n, pf::sprite_width(n), pf::sprite_height(n)});
+    }
+    return sources;
+}
+
+// A w x h image cut from a terrain set's image of the same layer at a random
+// place, its colours shifted; the key colour stays where it was.
+void make_piece_image(int n, int layer, const std::vector<Source>& sources, std::mt19937& rng) {
+    const int w = 200 + int(rng() % 201), h = 150 + int(rng() % 151);
+    pf::create_sprite(n, w, h);
+    if (sources.empty()) return;
+    const Source& s = sources[rng() % sources.size()];
+    const int ox = int(rng() % unsigned(s.width)), oy = int(rng() % unsigned(s.height));
+    const int dr = int(rng() % 40) - 20, dg = int(rng() % 40) - 20, db = int(rng() % 40) - 20;
+    auto shift = [](int c, int d) { return std::min(254, std::max(0, c + d)); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = pf::sprite_pixel(s.number, (x + ox) % s.width, (y + oy) % s.height);
+            const uint32_t out = c == COLOUR_KEY_MAGENTA ? c
+                                                         : pf::rgb(shift(int(c & 255), dr),
+                                                                   shift(int(c >> 8 & 255), dg),
+                                                                   shift(int(c >> 16 & 255), db));
+            pf::set_sprite_pixel(n, x, y, out);
+        }
+    (void)layer;
+}
+
+bool build_generated_map() {
+    std::vector<Source> sources[5];
+    for (int layer = 1; layer <= 4; ++layer) sources[layer] = load_sources(layer);
+    if (sources[1].empty()) return false;
+    clear_list(terrain_piece_list);
+    for (int k = 1; k <= 1000; ++k)
+        for (int layer = 1; layer <= 4; ++layer) pf::free_sprite(k + layer * TERRAIN_IMAGE_BAND);
+    std::mt19937 rng(2026);
+    for (int i = 0; i < PIECES; ++i) {
+        TerrainPieceRecord* piece = add_element(terrain_piece_list);
+        piece->piece_id = float(i + 1);
+        piece->x = float(i) * 500;
+        piece->y = 1000;
+        for (int layer = 1; layer <= 4; ++layer)
+            make_piece_image(piece_image_number(*piece, layer), layer, sources[layer], rng);
+        piece->width = float(pf::sprite_width(piece_image_number(*piece, 1)));
+        piece->height = float(pf::sprite_height(piece_image_number(*piece, 1)));
+    }
+    for (int layer = 1; layer <= 4; ++layer)
+        for (const Source& s : sources[layer]) pf::free_sprite(s.number);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pf::HeadlessConfig config;
+    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
+    pf::enable_headless(config);
+    if (!start_up()) {
+        std::printf("start-up failed\n");
+        return 1;
+    }
+    if (!pf::file_exists("save")) pf::create_folder("save");
+    if (count_list(terrain_piece_list) > 0)
+        report_map("demo map", false);
+    else
+        std::printf("demo map: not found in %s\n", host("mapy").c_str());
+
+    if (!build_generated_map()) {
+        std::printf("generated map: the terrain sets are missing from %s\n",
+                    host("tereny").c_str());
+    } else {
+        report_map("generated map", true);
+    }
+    pf::delete_file("save\\quicksave.dat");
+    pf::delete_file("save\\quicksave.pak");
+    pf::shutdown_and_exit();
+    return 0;
+}
