@@ -52,6 +52,7 @@ int blend_destination = 0;
 // nothing.
 int64_t submitted = 0;
 bool drop_off_screen = true;
+bool opaque_copies = true;
 
 Quad* live_quad(int q) {
     return screen::active() ? quads.find(q) : nullptr;
@@ -196,13 +197,19 @@ void display_quad(int q, float x, float y, int alpha) {
     const bool second = clockwise(corner[1], corner[2], corner[3]);
     if (!first && !second) return;
 
+    // A fully shown picture at full alpha looks the same through its opaque
+    // copy, which the software renderer copies texel by texel instead of
+    // blending (several times faster for the big terrain triangles).
+    const bool opaque = opaque_copies && alpha >= 255 && sprite_shows_every_pixel(*sprite);
+    GpuCopy& copy = opaque ? picture.opaque : picture.keyed;
     // An upload must not change what the quads queued before it show.
-    if (copy_is_stale(picture.keyed)) screen::flush_quads();
-    SDL_Texture* texture = keyed_texture(picture, renderer, sprite->key_colour);
+    if (copy_is_stale(copy)) screen::flush_quads();
+    SDL_Texture* texture = opaque ? opaque_texture(picture, renderer)
+                                  : keyed_texture(picture, renderer, sprite->key_colour);
     if (!texture) return;
     const SDL_ScaleMode scale = bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    if (picture.keyed.scale != scale || batch.texture != texture) screen::flush_quads();
-    set_copy_scale(picture.keyed, renderer, scale);
+    if (copy.scale != scale || batch.texture != texture) screen::flush_quads();
+    set_copy_scale(copy, renderer, scale);
     batch.texture = texture;
 
     const SDL_Color colour{255, 255, 255, Uint8(alpha > 255 ? 255 : alpha)};
@@ -257,6 +264,10 @@ int64_t quad_triangles_submitted() {
     return submitted;
 }
 
+void set_quad_opaque_copies(bool on) {
+    opaque_copies = on;
+}
+
 void set_quad_off_screen_drop(bool on) {
     drop_off_screen = on;
 }
@@ -268,6 +279,7 @@ void release_quads() {
     bilinear = false;
     submitted = 0;
     drop_off_screen = true;
+    opaque_copies = true;
 }
 
 }  // namespace pf

@@ -31,5 +31,8 @@ void set_quad_blending(int source, int destination);
 // screen are left out before they reach it (on after set-up).
 int64_t quad_triangles_submitted();
 void set_quad_off_screen_drop(bool on);
+// For the tests: whether a fully shown picture at full alpha is drawn through
+// its opaque copy (on after set-up).
+void set_quad_opaque_copies(bool on);
 
 }  // namespace pf

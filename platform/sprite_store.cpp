@@ -6,6 +6,7 @@
 #endif
 
 #include "platform/numbered_store.h"
+#include "platform/texels.h"
 
 namespace pf {
 
@@ -53,6 +54,19 @@ Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
 
 void touch_sprite(int n) {
     if (Sprite* sprite = sprites.find(n)) sprite->generation = ++last_generation;
+}
+
+bool sprite_shows_every_pixel(Sprite& sprite) {
+    KeyScan& scan = sprite.key_scan;
+    if (!scan.valid || scan.generation != sprite.picture.generation ||
+        scan.key_colour != sprite.key_colour) {
+        scan.any_keyed_out = any_keyed_out(sprite.picture.pixels.data(),
+                                           sprite.picture.pixels.size(), sprite.key_colour);
+        scan.generation = sprite.picture.generation;
+        scan.key_colour = sprite.key_colour;
+        scan.valid = true;
+    }
+    return !scan.any_keyed_out;
 }
 
 void erase_sprite(int n) {

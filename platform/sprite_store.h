@@ -27,6 +27,15 @@ struct SavedPng {
     bool valid = false;
 };
 
+// Whether the picture, at picture generation `generation` and under
+// `key_colour`, holds any keyed-out pixel.
+struct KeyScan {
+    bool valid = false;
+    uint64_t generation = 0;
+    uint32_t key_colour = 0;
+    bool any_keyed_out = true;
+};
+
 struct Sprite {
     Picture picture;
     uint32_t key_colour = 0;  // r + 256 g + 65536 b; black until set
@@ -36,7 +45,12 @@ struct Sprite {
     uint64_t generation = 0;
     SolidMask solid_mask;
     SavedPng png;
+    KeyScan key_scan;
 };
+
+// True when every pixel of the sprite shows under its key colour: then its
+// keyed texture equals its opaque one.
+bool sprite_shows_every_pixel(Sprite& sprite);
 
 // The kept PNG when it still shows the pixels; null otherwise.
 inline const std::vector<uint8_t>* current_png(const Sprite& sprite) {

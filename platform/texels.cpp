@@ -8,6 +8,13 @@ bool is_keyed_out(uint32_t pixel, uint32_t key_colour) {
     return (pixel & PIXEL_COLOUR_MASK) == key_colour || (pixel >> 24) == 0;
 }
 
+bool any_keyed_out(const uint32_t* pixels, uint64_t count, uint32_t key_colour) {
+    key_colour &= PIXEL_COLOUR_MASK;
+    for (uint64_t i = 0; i < count; ++i)
+        if (is_keyed_out(pixels[i], key_colour)) return true;
+    return false;
+}
+
 namespace {
 
 uint32_t bled_colour(const uint32_t* pixels, int width, int height, uint32_t key_colour, int x,
