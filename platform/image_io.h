@@ -12,7 +12,9 @@ namespace pf {
 // A game file name (Windows-1250, backslashes) of a BMP, PNG, JPEG, TGA or TIFF
 // image; false for a missing, unreadable or oversized image.
 bool load_picture_file(const std::string& game_file, Picture& out);
-// An image file held in memory.
+// A PNG file held in memory. Anything else, and a PNG whose header states a
+// size beyond PICTURE_MAX_SIDE or PICTURE_MAX_PIXELS, is refused before any
+// decoder sees it.
 bool load_picture_memory(const uint8_t* data, size_t size, Picture& out);
 
 // 8-bit RGB PNG (alpha dropped, not interlaced) of pixels laid out as in a
