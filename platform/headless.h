@@ -60,6 +60,10 @@ void script_typing_key_down(int code, const std::string& utf8_text);
 void script_mouse_motion(int dx, int dy);
 void script_mouse_button(int button, bool down);
 
+// Files: the n-th file rename from now fails (1: the next one), the ones
+// before and after it succeed; 0: none fails. Platform set-up clears it.
+void fail_file_rename(int n);
+
 // Recorded instead of shown.
 struct RecordedMessage {
     std::string title;  // Windows-1250
