@@ -90,17 +90,16 @@ bool load_picture_file(const std::string& game_file, Picture& out) {
     return picture_from_surface(IMG_Load(path.c_str()), out);
 }
 
-namespace {
+// Deflate cannot expand data by more than about 1032 to 1.
+constexpr uint64_t MAX_INFLATE_RATIO = 1032;
 
 // Pack entries come from files of any origin, and a few dozen bytes of a BMP
 // or GIF header can claim gigabytes of pixels that a decoder would allocate
 // before it finds the data missing. Only a PNG is taken, and only when its
 // header states a size that a picture may have; nothing else reaches a
 // decoder.
-// Deflate cannot expand data by more than about 1032 to 1.
-constexpr uint64_t MAX_INFLATE_RATIO = 1032;
-
 bool acceptable_png(const uint8_t* data, size_t size) {
+    if (!data) return false;
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     // The signature, then IHDR: length 13, type, width, height, five bytes, CRC.
     if (size < 33 || std::memcmp(data, signature, 8) != 0) return false;
@@ -126,8 +125,6 @@ bool acceptable_png(const uint8_t* data, size_t size) {
     const uint64_t row_bytes = 1 + (uint64_t(w) * channels * depth + 7) / 8;
     return uint64_t(h) * row_bytes <= uint64_t(size) * MAX_INFLATE_RATIO;
 }
-
-}  // namespace
 
 bool load_picture_memory(const uint8_t* data, size_t size, Picture& out) {
     if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
