@@ -31,7 +31,10 @@ struct Cp1250Literal {
         }
         return n;
     }
-    static consteval std::array<char, length() + 1> convert() {
+    // constexpr, not consteval: clang 14 refuses a consteval call in this
+    // static member's initialiser. The initialiser is a constant expression
+    // all the same, so the conversion still runs, and fails, at compile time.
+    static constexpr std::array<char, length() + 1> convert() {
         std::array<char, length() + 1> out{};
         std::string_view view(S.bytes, sizeof(S.bytes) - 1);
         size_t i = 0, n = 0;

@@ -58,7 +58,7 @@ bool is_safe_file_name(const text& name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
         if (c == '\\' || c == '/' || uint8_t(c) < 32 || c == 127) return false;
-    // The longest name on disk is name + ".dat.new", in UTF-8.
+    // The longest names on disk are name + ".dat.new" and ".dat.old", in UTF-8.
     return pf::cp1250_to_utf8(name).size() + 8 <= 255;
 }
 

@@ -12,9 +12,9 @@ constexpr int MAX_PIECE_ID = 1000;
 // at all, when base.dat cannot be opened.
 bool read_map_file(const std::string& base);
 // Writes the current world to base.dat and base.pak. Both are written under
-// temporary names first and put in place only when both are complete, so a
-// failure while writing keeps the old save; false when they could not be
-// written or put in place.
+// temporary names first, flushed to disk and put in place together, so a
+// failure while writing or while putting them in place keeps the old pair as
+// it was; false when they could not be written or put in place.
 bool write_map_file(const std::string& base);
 
 // The number rule of map lines: text_to_int on the trimmed line.

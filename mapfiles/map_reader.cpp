@@ -42,10 +42,21 @@ void read_list_record(WorldList<Record>& list) {
     visit_fields(reader, *add_element(list));
 }
 
+// A piece's images are the sprites piece_id + 1000 to + 4000, so an id
+// outside 1 to 1000 would write over the game's own sprites (legs, probes,
+// decorations). Such a piece still takes its four entries, so that every later
+// piece keeps its own, and is then dropped: nothing to draw, nothing to stand
+// on, nothing to save.
 void read_terrain_piece() {
-    TerrainPieceRecord* piece = add_element(terrain_piece_list);
+    TerrainPieceRecord read;
     LineReader reader;
-    visit_fields(reader, *piece);
+    visit_fields(reader, read);
+    if (!(read.piece_id >= 1 && read.piece_id <= MAX_PIECE_ID)) {
+        for (int layer = 1; layer <= 4; ++layer) pf::next_pack_file();
+        return;
+    }
+    TerrainPieceRecord* piece = add_element(terrain_piece_list);
+    *piece = read;
     read_piece_images(*piece);
 }
 

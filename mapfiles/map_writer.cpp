@@ -131,11 +131,11 @@ bool write_data_file(const std::string& name) {
 
 bool write_map_file(const std::string& base) {
     // Both files are written under temporary names first and take the place of
-    // the old ones only when both are complete.
+    // the old pair together, or not at all (the pack first).
     const std::string data = base + ".dat", pack = base + ".pak";
     const std::string data_new = data + ".new", pack_new = pack + ".new";
     const bool written = write_data_file(data_new) && write_image_pack(pack_new);
-    if (written && pf::rename_file(data_new, data) && pf::rename_file(pack_new, pack)) return true;
+    if (written && pf::replace_files({{pack_new, pack}, {data_new, data}})) return true;
     pf::delete_file(data_new);
     pf::delete_file(pack_new);
     return false;

@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files_internal.h"
+#include "platform/headless.h"
 #include "platform/internal.h"
 
 namespace pf {
@@ -25,14 +27,18 @@ struct FileSlot {
     FILE* handle = nullptr;
     bool writing = false;
     bool writes_ok = true;
-    bool create_failed = false;  // close_file reports it
-    std::vector<char> block;
+    bool create_failed = false;      // close_file reports it
+    std::vector<char> block;         // reading
+    std::vector<char> write_buffer;  // writing: the stream's buffer
     size_t position = 0;
     size_t filled = 0;
     bool drained = false;  // the last read found the end
 };
 
 std::array<FileSlot, FILE_ID_COUNT> slots;
+
+// The headless seam: renames left before the one that fails (0: none fails).
+int renames_until_failure = 0;
 
 FileSlot* slot_of(int id) {
     if (id < 0 || id >= FILE_ID_COUNT) return nullptr;
@@ -47,7 +53,13 @@ bool close_slot(FileSlot& slot) {
     } else {
         ok = false;
     }
+    // The buffers stay for the next file of the slot: the map files are opened
+    // at every load and save, and fresh buffers would be cleared each time.
+    std::vector<char> block = std::move(slot.block);
+    std::vector<char> write_buffer = std::move(slot.write_buffer);
     slot = FileSlot{};
+    slot.block = std::move(block);
+    slot.write_buffer = std::move(write_buffer);
     return ok;
 }
 
@@ -81,11 +93,51 @@ FILE* open_regular_for_reading(const std::string& host) {
     return handle;
 }
 
+// Every rename of the layer, on host paths.
+bool rename_host(const std::string& from, const std::string& to) {
+    if (headless() && renames_until_failure > 0 && --renames_until_failure == 0) return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// fsync of a file or a folder by its host path.
+bool sync_host(const std::string& host, bool folder) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+std::string folder_of(const std::string& host) {
+    const size_t slash = host.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : host.substr(0, slash);
+}
+
+bool sync_folders(const std::vector<std::string>& hosts) {
+    bool ok = true;
+    std::vector<std::string> done;
+    for (const std::string& host : hosts) {
+        const std::string folder = folder_of(host);
+        bool seen = false;
+        for (const std::string& d : done) seen = seen || d == folder;
+        if (seen) continue;
+        done.push_back(folder);
+        ok = sync_host(folder, true) && ok;
+    }
+    return ok;
+}
+
+bool host_file_exists(const std::string& host) {
+    struct stat info {};
+    return ::lstat(host.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 namespace internal {
 
 void files_set_up() {
+    renames_until_failure = 0;
     for (FileSlot& slot : slots) close_slot(slot);
     folders_release();
     pack_release();
@@ -107,7 +159,8 @@ bool create_file(int id, const std::string& name) {
         return false;
     }
     slot->writing = true;
-    std::setvbuf(slot->handle, nullptr, _IOFBF, WRITE_BUFFER);
+    if (slot->write_buffer.size() != WRITE_BUFFER) slot->write_buffer.resize(WRITE_BUFFER);
+    std::setvbuf(slot->handle, slot->write_buffer.data(), _IOFBF, WRITE_BUFFER);
     return true;
 }
 
@@ -117,7 +170,7 @@ bool open_file_for_reading(int id, const std::string& name) {
     close_slot(*slot);
     slot->handle = open_regular_for_reading(host_path(name));
     if (slot->handle == nullptr) return false;
-    slot->block.resize(READ_BLOCK);
+    if (slot->block.size() != READ_BLOCK) slot->block.resize(READ_BLOCK);
     return true;
 }
 
@@ -166,7 +219,61 @@ bool delete_file(const std::string& name) {
 }
 
 bool rename_file(const std::string& from, const std::string& to) {
-    return std::rename(host_path(from).c_str(), host_path(to).c_str()) == 0;
+    return rename_host(host_path(from), host_path(to));
+}
+
+void fail_file_rename(int n) {
+    renames_until_failure = n > 0 ? n : 0;
+}
+
+bool replace_files(const std::vector<FileReplacement>& replacements) {
+    struct Step {
+        std::string fresh, target, old;
+        bool had_old = false, kept_aside = false, placed = false;
+    };
+    std::vector<Step> steps;
+    std::vector<std::string> hosts;
+    for (const FileReplacement& r : replacements) {
+        Step step;
+        step.fresh = host_path(r.new_file);
+        step.target = host_path(r.target);
+        step.old = step.target + ".old";
+        hosts.push_back(step.target);
+        steps.push_back(step);
+    }
+    // The new bytes and their names reach the disk before any old file moves.
+    for (const Step& step : steps)
+        if (!sync_host(step.fresh, false)) return false;
+    if (!sync_folders(hosts)) return false;
+
+    // Undoes every move made so far, latest first; the old files stay aside
+    // when even that fails, so nothing of them is lost.
+    const auto put_back = [&]() {
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (step->placed && rename_host(step->target, step->fresh)) step->placed = false;
+            if (step->kept_aside && !step->placed && rename_host(step->old, step->target))
+                step->kept_aside = false;
+        }
+        sync_folders(hosts);
+        return false;
+    };
+    for (Step& step : steps) {
+        ::unlink(step.old.c_str());  // left by a save that was cut off
+        step.had_old = host_file_exists(step.target);
+        if (!step.had_old) continue;
+        if (!rename_host(step.target, step.old)) return put_back();
+        step.kept_aside = true;
+    }
+    for (Step& step : steps) {
+        if (!rename_host(step.fresh, step.target)) return put_back();
+        step.placed = true;
+    }
+    // The pair is complete on disk whatever the flush says; a failed flush of
+    // the folder now cannot be told apart from a crash a moment later.
+    sync_folders(hosts);
+    for (const Step& step : steps)
+        if (step.kept_aside) ::unlink(step.old.c_str());
+    return true;
 }
 
 bool file_exists(const std::string& name) {

@@ -22,6 +22,18 @@ bool at_end_of_file(int id);
 bool close_file(int id);
 bool delete_file(const std::string& name);
 bool rename_file(const std::string& from, const std::string& to);
+
+// Puts finished files in the place of their targets, all or none: each new
+// file is flushed to disk with its folder, every existing target is kept aside
+// as target + ".old", the new files are renamed onto the targets in the given
+// order and the folders flushed again; then the ".old" files are deleted. When
+// a step fails, every target is put back as it was, the new files stay under
+// their names for the caller, and the result is false.
+struct FileReplacement {
+    std::string new_file;
+    std::string target;
+};
+bool replace_files(const std::vector<FileReplacement>& replacements);
 bool file_exists(const std::string& name);
 bool create_folder(const std::string& name);
 bool read_whole_file(const std::string& name, std::vector<uint8_t>& bytes);

@@ -71,6 +71,10 @@ void script_quit_event();
 // The window's close button or the window manager's close request (Alt+F4).
 void script_window_close();
 
+// Files: the n-th file rename from now fails (1: the next one), the ones
+// before and after it succeed; 0: none fails. Platform set-up clears it.
+void fail_file_rename(int n);
+
 // Recorded instead of shown.
 struct RecordedMessage {
     std::string title;  // Windows-1250

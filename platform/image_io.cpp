@@ -90,36 +90,48 @@ bool load_picture_file(const std::string& game_file, Picture& out) {
     return picture_from_surface(IMG_Load(path.c_str()), out);
 }
 
-namespace {
+// Deflate cannot expand data by more than about 1032 to 1.
+constexpr uint64_t MAX_INFLATE_RATIO = 1032;
 
-// A PNG states its size in its first chunk; one that claims more than a
-// picture may hold is refused before the decoder allocates for it, since pack
-// entries come from files of any origin.
-bool png_claims_too_much(const uint8_t* data, size_t size) {
+// Pack entries come from files of any origin, and a few dozen bytes of a BMP
+// or GIF header can claim gigabytes of pixels that a decoder would allocate
+// before it finds the data missing. Only a PNG is taken, and only when its
+// header states a size that a picture may have; nothing else reaches a
+// decoder.
+bool acceptable_png(const uint8_t* data, size_t size) {
+    if (!data) return false;
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 24 || std::memcmp(data, signature, 8) != 0) return false;
+    // The signature, then IHDR: length 13, type, width, height, five bytes, CRC.
+    if (size < 33 || std::memcmp(data, signature, 8) != 0) return false;
     const auto be32 = [&](size_t o) {
         return uint32_t(data[o]) << 24 | uint32_t(data[o + 1]) << 16 | uint32_t(data[o + 2]) << 8 |
                uint32_t(data[o + 3]);
     };
-    const uint64_t w = be32(16), h = be32(20);
-    return w > uint64_t(PICTURE_MAX_SIDE) || h > uint64_t(PICTURE_MAX_SIDE) ||
-           w * h > uint64_t(PICTURE_MAX_PIXELS);
+    if (be32(8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = be32(16), h = be32(20);
+    if (w > uint32_t(PICTURE_MAX_SIDE) || h > uint32_t(PICTURE_MAX_SIDE)) return false;
+    if (!picture_size_allowed(int(w), int(h))) return false;
+    // The rows must fit in what the file's bytes can inflate to, or a small
+    // file still makes the decoder allocate and clear a picture of the
+    // largest size before it runs out of data.
+    const uint8_t depth = data[24], colour_type = data[25];
+    const int channels = colour_type == 0   ? 1
+                         : colour_type == 2 ? 3
+                         : colour_type == 3 ? 1
+                         : colour_type == 4 ? 2
+                         : colour_type == 6 ? 4
+                                            : 0;
+    if (channels == 0 || depth == 0 || depth > 16) return false;
+    const uint64_t row_bytes = 1 + (uint64_t(w) * channels * depth + 7) / 8;
+    return uint64_t(h) * row_bytes <= uint64_t(size) * MAX_INFLATE_RATIO;
 }
-
-}  // namespace
 
 bool load_picture_memory(const uint8_t* data, size_t size, Picture& out) {
     if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
-    if (png_claims_too_much(data, size)) return false;
+    if (!acceptable_png(data, size)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) return false;
-    SDL_Surface* surface = IMG_Load_RW(rw, 0);
-    if (!surface) {
-        // TGA has no signature to be recognised by.
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
-        surface = IMG_LoadTGA_RW(rw);
-    }
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     return picture_from_surface(surface, out);
 }

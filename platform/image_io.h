@@ -12,8 +12,14 @@ namespace pf {
 // A game file name (Windows-1250, backslashes) of a BMP, PNG, JPEG, TGA or TIFF
 // image; false for a missing, unreadable or oversized image.
 bool load_picture_file(const std::string& game_file, Picture& out);
-// An image file held in memory.
+// A PNG file held in memory. Anything else, and a PNG whose header states a
+// size beyond PICTURE_MAX_SIDE or PICTURE_MAX_PIXELS, is refused before any
+// decoder sees it.
 bool load_picture_memory(const uint8_t* data, size_t size, Picture& out);
+// The test load_picture_memory makes before decoding: a PNG signature, IHDR
+// first, a size a picture may have and rows that the file's bytes can hold.
+// Every decoder of pack entries asks it first.
+bool acceptable_png(const uint8_t* data, size_t size);
 
 // 8-bit RGB PNG (alpha dropped, not interlaced) of pixels laid out as in a
 // Picture, row_pixels apart.

@@ -18,7 +18,9 @@ constexpr int SPRITE_MODE_TEXTURE = 4;
 
 // BMP, PNG, JPEG, TGA or TIFF. A missing or unreadable file leaves n empty.
 bool load_sprite(int n, const std::string& file, int mode);
-// An image file held in memory (any format the decoders read); replaces n.
+// A PNG file held in memory (the pack entries' kind), replacing n. Other
+// kinds, and a PNG that states a size no sprite may have, are refused before
+// decoding and leave n as it was.
 bool catch_sprite(int n, const uint8_t* data, size_t size);
 // A new black w x h sprite.
 bool create_sprite(int n, int width, int height);

@@ -1,0 +1,323 @@
+// Map files from anywhere: pack entries that are no PNG or claim more than a
+// sprite may hold, and "teren" records whose piece id lies outside the band
+// of the pieces' sprites. Neither may cost memory or touch the game's own
+// sprites.
+#include <atomic>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/sprites.h"
+
+#include "core/numeric.h"
+#include "core/world.h"
+
+#include "mapfiles/map_file.h"
+
+#include "tests/mapfiles/map_test_util.h"
+#include "tests/support/game_harness.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HOSTILE_COUNTS_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOSTILE_COUNTS_ALLOCATIONS 1
+#endif
+#endif
+
+#ifdef HOSTILE_COUNTS_ALLOCATIONS
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
+namespace {
+
+using maptest::Lines;
+
+// The picture limits of the platform: per side, and 8192 x 4096 in all.
+constexpr uint32_t MAX_SIDE = 16384;
+
+// The largest single allocation while a watch is open (AddressSanitizer
+// builds only; elsewhere nothing is counted).
+std::atomic<size_t> largest_allocation{0};
+std::atomic<bool> watching{false};
+
+void on_malloc(const volatile void*, size_t size) {
+    if (!watching.load(std::memory_order_relaxed)) return;
+    size_t seen = largest_allocation.load(std::memory_order_relaxed);
+    while (size > seen && !largest_allocation.compare_exchange_weak(seen, size)) {
+    }
+}
+void on_free(const volatile void*) {}
+
+struct AllocationWatch {
+    AllocationWatch() {
+#ifdef HOSTILE_COUNTS_ALLOCATIONS
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free);
+        (void)installed;
+#endif
+        largest_allocation = 0;
+        watching = true;
+    }
+    ~AllocationWatch() {
+        watching = false;
+    }
+    size_t largest() const {
+        return largest_allocation.load();
+    }
+};
+
+std::string le16(uint32_t v) {
+    return {char(v & 0xFF), char(v >> 8 & 0xFF)};
+}
+std::string le32(uint32_t v) {
+    return le16(v & 0xFFFF) + le16(v >> 16);
+}
+std::string be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+}
+
+uint32_t crc32_of(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= uint8_t(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string png_chunk(const std::string& type, const std::string& data) {
+    return be32(uint32_t(data.size())) + type + data + be32(crc32_of(type + data));
+}
+
+// A PNG that states w x h, 8-bit RGB, with a few bytes of image data: the
+// header is right (checksum included), the pixels are missing.
+std::string png_claiming(uint32_t width, uint32_t height, const std::string& first = "IHDR") {
+    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk(first, ihdr) +
+           png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
+           png_chunk("IEND", "");
+}
+
+// 54 bytes: a 24-bit BMP header stating w x h, and no pixels.
+std::string bmp_claiming(uint32_t width, uint32_t height) {
+    return "BM" + le32(54) + le32(0) + le32(54) + le32(40) + le32(width) + le32(height) + le16(1) +
+           le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+}
+
+// 35 bytes: a GIF whose screen and only image state w x h.
+std::string gif_claiming(uint32_t width, uint32_t height) {
+    return "GIF89a" + le16(width) + le16(height) + std::string("\x00\x00\x00", 3) + "," + le16(0) +
+           le16(0) + le16(width) + le16(height) + std::string("\x00\x02\x02\x4c\x01\x00;", 7);
+}
+
+std::string png_of_sprite(int n) {
+    const std::vector<uint8_t> png = pf::encode_sprite_png(n);
+    return std::string(png.begin(), png.end());
+}
+
+std::string png_of_width(int width) {
+    maptest::fill_sprite(9000, width, 1, 0x203040);
+    return png_of_sprite(9000);
+}
+
+bool catch_bytes(int n, const std::string& bytes) {
+    return pf::catch_sprite(n, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+struct HostileEntry {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const HostileEntry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+class RefusedEntry : public ::testing::TestWithParam<HostileEntry> {};
+
+// Refused before any decoder runs: nothing as large as the claimed picture,
+// or even a row of it, is ever allocated, and the sprite is left as it was.
+TEST_P(RefusedEntry, MakesNoSpriteAndAllocatesNothingLarge) {
+    GameHarness game;
+    maptest::fill_sprite(1003, 3, 2, 0x405060);
+    maptest::copy_sprite(1003, 7003);
+    {
+        AllocationWatch watch;
+        EXPECT_FALSE(catch_bytes(1003, GetParam().bytes));
+        EXPECT_FALSE(catch_bytes(1004, GetParam().bytes));
+        EXPECT_LT(watch.largest(), size_t(64 * 1024));
+    }
+    EXPECT_TRUE(maptest::same_pixels(1003, 7003));
+    EXPECT_FALSE(pf::sprite_exists(1004));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostilePack, RefusedEntry,
+    ::testing::Values(HostileEntry{"BmpClaiming12000x12000", bmp_claiming(12000, 12000)},
+                      HostileEntry{"SmallBmp", bmp_claiming(2, 2) + std::string(16, '\0')},
+                      HostileEntry{"GifClaiming65535x65535", gif_claiming(65535, 65535)},
+                      HostileEntry{"SmallGif", gif_claiming(1, 1)},
+                      HostileEntry{
+                          "TgaHeader",
+                          std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xff\x7f\xff\x7f\x18\0", 18)},
+                      HostileEntry{"PngWiderThanASide", png_claiming(MAX_SIDE + 1, 1)},
+                      HostileEntry{"PngTallerThanASide", png_claiming(1, MAX_SIDE + 1)},
+                      HostileEntry{"PngOfMorePixelsThanAPicture", png_claiming(8193, 4096)},
+                      HostileEntry{"PngClaiming2GBy2G", png_claiming(0x7FFFFFFF, 0x7FFFFFFF)},
+                      HostileEntry{"PngWidthBeyondInt", png_claiming(0xFFFFFFFF, 1)},
+                      HostileEntry{"PngOfTheLargestPictureInAFewBytes", png_claiming(8192, 4096)},
+                      HostileEntry{"PngWithoutIhdrFirst", png_claiming(4, 4, "IHDX")},
+                      HostileEntry{"PngSignatureAlone", std::string("\x89PNG\r\n\x1a\n", 8)}),
+    [](const ::testing::TestParamInfo<HostileEntry>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(HostilePack, PngsThatASpriteMayHoldStillLoad) {
+    GameHarness game;
+    const std::string small = png_of_width(4);
+    EXPECT_TRUE(catch_bytes(1003, small));
+    EXPECT_EQ(pf::sprite_width(1003), 4);
+    // A large picture of one colour, which compresses about as well as
+    // anything can, and the longest side.
+    struct Size {
+        int width, height;
+    };
+    for (Size s : {Size{2048, 1024}, Size{int(MAX_SIDE), 2}}) {
+        SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+        ASSERT_TRUE(pf::create_sprite(9001, s.width, s.height));
+        const std::string png = png_of_sprite(9001);
+        pf::free_sprite(9001);
+        ASSERT_TRUE(catch_bytes(1004, png));
+        EXPECT_EQ(pf::sprite_width(1004), s.width);
+        EXPECT_EQ(pf::sprite_height(1004), s.height);
+        EXPECT_EQ(pf::sprite_pixel(1004, s.width - 1, s.height - 1), 0u);
+    }
+}
+
+// Through a map load: the refused entries leave their layers empty and every
+// other entry still lands on its own layer.
+TEST(HostilePack, RefusedEntriesInAMapLeaveOnlyTheirLayersEmpty) {
+    GameHarness game;
+    maptest::make_host_folder(game, "save");
+    Lines lines = maptest::plain_header();
+    for (const char* id : {"3", "4"})
+        for (const char* l : {"teren", "0", "0", id, "0", "0"}) lines.push_back(l);
+    maptest::put_dat(game, "save/hand", lines);
+    std::string pack;
+    for (const std::string& entry :
+         {bmp_claiming(12000, 12000), gif_claiming(65535, 65535), png_claiming(8192, 4096),
+          png_of_width(4), png_of_width(5), png_of_width(6), png_of_width(7), png_of_width(8)})
+        pack += maptest::plain_entry(entry);
+    maptest::put_host_bytes(game, "save/hand.pak", pack);
+    {
+        AllocationWatch watch;
+        ASSERT_TRUE(read_map_file("save\\hand"));
+        EXPECT_LT(watch.largest(), size_t(1024 * 1024));
+    }
+    std::vector<int> widths;
+    for (int k : {3, 4})
+        for (int layer = 1; layer <= 4; ++layer)
+            widths.push_back(pf::sprite_width(k + layer * 1000));
+    EXPECT_EQ(widths, (std::vector<int>{0, 0, 0, 4, 5, 6, 7, 8}));
+}
+
+// [piece ids]
+
+// Sprites of the game's own that an id outside 1 to 1000 would reach: the
+// standing legs (0), the feet probe (2), the sky (56), the last sprite below
+// the band, the first above it and a decoration.
+const int GAME_SPRITES[] = {0, 2, 56, 999, 1000, 5001, 6001};
+
+void make_game_sprites() {
+    for (int n : GAME_SPRITES) maptest::fill_sprite(n, 3, 3, uint32_t(n) * 0x10101u + 7u);
+    for (int n : GAME_SPRITES) maptest::copy_sprite(n, 20000 + n);
+}
+
+void expect_game_sprites_unchanged() {
+    for (int n : GAME_SPRITES) EXPECT_TRUE(maptest::same_pixels(n, 20000 + n)) << "sprite " << n;
+}
+
+struct PieceIdCase {
+    const char* name;
+    const char* id_line;
+};
+
+void PrintTo(const PieceIdCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutOfBandPieceId : public ::testing::TestWithParam<PieceIdCase> {};
+
+// The piece takes its four entries and is dropped: the next piece gets the
+// entries after them, the game's sprites and the band stay untouched, and a
+// save writes only the good piece.
+TEST_P(OutOfBandPieceId, IsDroppedAfterTakingItsFourEntries) {
+    GameHarness game;
+    make_game_sprites();
+    maptest::make_host_folder(game, "save");
+    Lines lines = maptest::plain_header();
+    for (const char* l : {"teren", "10", "20", GetParam().id_line, "30", "40"}) lines.push_back(l);
+    for (const char* l : {"teren", "50", "60", "7", "70", "80"}) lines.push_back(l);
+    maptest::put_dat(game, "save/hand", lines);
+    std::string pack;
+    for (int w = 1; w <= 8; ++w) pack += maptest::plain_entry(png_of_width(w));
+    pf::free_sprite(9000);
+    maptest::put_host_bytes(game, "save/hand.pak", pack);
+
+    ASSERT_TRUE(read_map_file("save\\hand"));
+    ASSERT_EQ(count_list(terrain_piece_list), 1);
+    const TerrainPieceRecord piece = *terrain_piece_list.begin();
+    EXPECT_EQ(piece.piece_id, 7.0f);
+    EXPECT_EQ(piece.x, 50.0f);
+    EXPECT_EQ(piece.height, 80.0f);
+    for (int layer = 1; layer <= 4; ++layer)
+        EXPECT_EQ(pf::sprite_width(7 + layer * 1000), 4 + layer);
+    expect_game_sprites_unchanged();
+    int band_sprites = 0;
+    for (int n = 1001; n <= 5000; ++n) band_sprites += pf::sprite_exists(n);
+    EXPECT_EQ(band_sprites, 4);
+
+    ASSERT_TRUE(write_map_file("save\\again"));
+    const Lines body =
+        maptest::body_of(maptest::split_crlf(maptest::host_bytes(game, "save/again.dat")));
+    EXPECT_EQ(body, (Lines{"teren", "50", "60", "7", "70", "80"}));
+    EXPECT_EQ(maptest::unpacked_entries("save\\again.pak").size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostilePieceId, OutOfBandPieceId,
+    ::testing::Values(PieceIdCase{"Minus1000OnTheLegs", "-1000"},
+                      PieceIdCase{"Minus998OnTheFeetProbe", "-998"}, PieceIdCase{"Zero", "0"},
+                      PieceIdCase{"OneAboveTheLast", "1001"},
+                      PieceIdCase{"HexOneAboveTheLast", "$3E9"},
+                      PieceIdCase{"Huge", "99999999999999999999"},
+                      PieceIdCase{"MostNegative", "-9223372036854775808"},
+                      PieceIdCase{"IntBeyondFloat", "2147483647"},
+                      PieceIdCase{"NotANumber", "skala"}, PieceIdCase{"Empty", ""}),
+    [](const ::testing::TestParamInfo<PieceIdCase>& info) { return std::string(info.param.name); });
+
+// The band's ends are pieces like any other.
+TEST(HostilePieceId, FirstAndLastIdsOfTheBandAreKept) {
+    GameHarness game;
+    make_game_sprites();
+    maptest::make_host_folder(game, "save");
+    Lines lines = maptest::plain_header();
+    for (const char* id : {"1", "1000"})
+        for (const char* l : {"teren", "0", "0", id, "0", "0"}) lines.push_back(l);
+    maptest::put_dat(game, "save/hand", lines);
+    std::string pack;
+    for (int w = 1; w <= 8; ++w) pack += maptest::plain_entry(png_of_width(w));
+    maptest::put_host_bytes(game, "save/hand.pak", pack);
+    ASSERT_TRUE(read_map_file("save\\hand"));
+    EXPECT_EQ(count_list(terrain_piece_list), 2);
+    for (int layer = 1; layer <= 4; ++layer) {
+        EXPECT_EQ(pf::sprite_width(1 + layer * 1000), layer);
+        EXPECT_EQ(pf::sprite_width(1000 + layer * 1000), 4 + layer);
+    }
+    expect_game_sprites_unchanged();
+}
+
+}  // namespace
