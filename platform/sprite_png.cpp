@@ -117,7 +117,10 @@ void catch_sprite_pngs(std::vector<PngImage>& images) {
     for (size_t i = 0; i < images.size(); ++i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
         int width = 0, height = 0;
-        if (!png_picture_size(bytes.data(), bytes.size(), width, height)) continue;
+        // A tiny entry claiming a huge picture must not cost its pixels.
+        if (!acceptable_png(bytes.data(), bytes.size()) ||
+            !png_picture_size(bytes.data(), bytes.size(), width, height))
+            continue;
         decoded[i].width = width;
         decoded[i].height = height;
         decoded[i].pixels.resize(size_t(width) * size_t(height));

@@ -156,9 +156,10 @@ const Write WRITES[] = {
     {"CreateAnew", [](int n, const std::string&) { pf::create_sprite(n, 130, 6); }},
     {"CatchAnew",
      [](int n, const std::string&) {
-         const std::string bmp =
-             test_support::bmp_bytes(130, 6, std::vector<uint32_t>(130 * 6, MAGENTA));
-         pf::catch_sprite(n, reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size());
+         test_support::make_sprite(9999, 130, 6, std::vector<uint32_t>(130 * 6, MAGENTA));
+         const std::vector<uint8_t> png = pf::encode_sprite_png(9999);
+         pf::free_sprite(9999);
+         pf::catch_sprite(n, png.data(), png.size());
      }},
     {"LoadAnew",
      [](int n, const std::string& folder) {

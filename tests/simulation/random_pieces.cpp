@@ -60,6 +60,9 @@ void RandomPieces::make_probe_images() {
     }
 }
 
+// Where a picture is made before it is packed as PNG and caught anew.
+constexpr int SCRATCH_IMAGE = 9999;
+
 void RandomPieces::make_ground_image(int id) {
     const int image = id + TERRAIN_IMAGE_BAND;
     // Widths around the 64-pixel words of the masks, and some big ones.
@@ -72,8 +75,10 @@ void RandomPieces::make_ground_image(int id) {
         std::vector<uint32_t> colours(size_t(w) * size_t(h));
         const int solid_in = pick(2, 20);
         for (uint32_t& c : colours) c = pick(0, solid_in) == 0 ? ROCK : key;
-        const std::string bmp = test_support::bmp_bytes(w, h, colours);
-        pf::catch_sprite(image, reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size());
+        test_support::make_sprite(SCRATCH_IMAGE, w, h, colours);
+        const std::vector<uint8_t> png = pf::encode_sprite_png(SCRATCH_IMAGE);
+        pf::free_sprite(SCRATCH_IMAGE);
+        pf::catch_sprite(image, png.data(), png.size());
         pf::set_sprite_transparent_colour(image, key);
         return;
     }
