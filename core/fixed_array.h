@@ -4,6 +4,7 @@
 // lands in a scratch element that is cleared before each use.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
@@ -47,9 +48,14 @@ class FixedGrid {
   public:
     void create(int64_t rows, int64_t columns) {
         destroy();
-        if (rows <= 0 || columns <= 0) return;
+        if (rows <= 0 || columns <= 0 || columns > INT64_MAX / int64_t(sizeof(T)) / rows) return;
         T* block = static_cast<T*>(std::calloc(size_t(rows * columns), sizeof(T)));
-        if (!block) return;  // nothing to hold: every cell reads 0, no write lands
+        // Out of memory while the world is made: the game cannot go on, as
+        // when any other container of the world could not be made.
+        if (!block) {
+            std::fputs("Out of memory for the world model\n", stderr);
+            std::abort();
+        }
         items_.reset(block);
         rows_ = rows;
         columns_ = columns;

@@ -5,6 +5,7 @@
 // event, which it sends for the last window's close, is handled all the same.
 #include "platform/quit_request.h"
 
+#include <atomic>
 #include <csignal>
 #include <iterator>
 
@@ -14,7 +15,10 @@ namespace pf {
 
 namespace {
 
-volatile std::sig_atomic_t signalled = 0;
+// The signal may land on any thread (sound, image workers): a lock-free
+// atomic is safe both in the handler and across threads.
+std::atomic<int> signalled{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 bool event_seen = false;
 
 constexpr int CAUGHT_SIGNALS[] = {SIGINT, SIGTERM};
@@ -22,7 +26,7 @@ struct sigaction previous[std::size(CAUGHT_SIGNALS)];
 bool installed = false;
 
 void note_signal(int) {
-    signalled = 1;
+    signalled.store(1, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -31,14 +35,17 @@ namespace internal {
 
 void quit_set_up() {
     event_seen = false;
-    signalled = 0;
+    signalled.store(0);
     if (installed) return;
     struct sigaction action {};
     action.sa_handler = note_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < std::size(CAUGHT_SIGNALS); ++i)
+    for (size_t i = 0; i < std::size(CAUGHT_SIGNALS); ++i) {
         sigaction(CAUGHT_SIGNALS[i], &action, &previous[i]);
+        // Started with the signal ignored (nohup, a background job): it stays so.
+        if (previous[i].sa_handler == SIG_IGN) sigaction(CAUGHT_SIGNALS[i], &previous[i], nullptr);
+    }
     installed = true;
 }
 
@@ -56,7 +63,7 @@ void note_quit_event() {
 }  // namespace internal
 
 bool quit_requested() {
-    return event_seen || signalled != 0;
+    return event_seen || signalled.load(std::memory_order_relaxed) != 0;
 }
 
 }  // namespace pf

@@ -60,8 +60,8 @@ bool sprite_shows_every_pixel(Sprite& sprite) {
     KeyScan& scan = sprite.key_scan;
     if (!scan.valid || scan.generation != sprite.picture.generation ||
         scan.key_colour != sprite.key_colour) {
-        scan.any_keyed_out = any_keyed_out(sprite.picture.pixels.data(),
-                                           sprite.picture.pixels.size(), sprite.key_colour);
+        scan.any_keyed_out = any_not_fully_shown(sprite.picture.pixels.data(),
+                                                 sprite.picture.pixels.size(), sprite.key_colour);
         scan.generation = sprite.picture.generation;
         scan.key_colour = sprite.key_colour;
         scan.valid = true;

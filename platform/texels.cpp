@@ -8,10 +8,10 @@ bool is_keyed_out(uint32_t pixel, uint32_t key_colour) {
     return (pixel & PIXEL_COLOUR_MASK) == key_colour || (pixel >> 24) == 0;
 }
 
-bool any_keyed_out(const uint32_t* pixels, uint64_t count, uint32_t key_colour) {
+bool any_not_fully_shown(const uint32_t* pixels, uint64_t count, uint32_t key_colour) {
     key_colour &= PIXEL_COLOUR_MASK;
     for (uint64_t i = 0; i < count; ++i)
-        if (is_keyed_out(pixels[i], key_colour)) return true;
+        if (is_keyed_out(pixels[i], key_colour) || (pixels[i] >> 24) != 0xFF) return true;
     return false;
 }
 
