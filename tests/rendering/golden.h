@@ -16,6 +16,7 @@
 
 #include "core/records.h"
 
+#include "tests/rendering/screen_view.h"
 #include "tests/support/game_harness.h"
 
 namespace golden {
@@ -23,15 +24,16 @@ namespace golden {
 constexpr int SCREEN_W = 400;
 constexpr int SCREEN_H = 300;
 // A view well inside the world, so that screen and world positions differ.
-constexpr float SCROLL_X = -1000;
-constexpr float SCROLL_Y = -500;
+constexpr ScreenView VIEW{-1000, -500};
+constexpr float SCROLL_X = VIEW.scroll_x;
+constexpr float SCROLL_Y = VIEW.scroll_y;
 
 // Scene positions are screen positions; the records hold world positions.
-inline float world_x(float screen_x) {
-    return screen_x - SCROLL_X;
+constexpr float world_x(float screen_x) {
+    return VIEW.world_x(screen_x);
 }
-inline float world_y(float screen_y) {
-    return screen_y - SCROLL_Y;
+constexpr float world_y(float screen_y) {
+    return VIEW.world_y(screen_y);
 }
 
 // A soldier of team 1 whose top-left corner is at the screen position, with
@@ -44,9 +46,13 @@ void aim(SoldierRecord& s, bool right, double degrees_up);
 // No target: he walks right or left.
 void walk_towards(SoldierRecord& s, bool right);
 
-TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
-                             int material);
-LadderRecord& add_ladder(float x, float y, float width, float height);
+inline TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
+                                    int material) {
+    return VIEW.add_triangle(x1, y1, x2, y2, x3, y3, material);
+}
+inline LadderRecord& add_ladder(float x, float y, float width, float height) {
+    return VIEW.add_ladder(x, y, width, height);
+}
 // Piece n made from the terrain set's four pictures, as the editor makes it.
 TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y);
 
