@@ -104,7 +104,7 @@ TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y) {
         pf::set_sprite_transparent_colour(sprite, COLOUR_KEY_MAGENTA);
     }
     TerrainPieceRecord* p = add_element(terrain_piece_list);
-    p->x = world_x(x), p->y = world_y(y);
+    p->x = VIEW.world_x(x), p->y = VIEW.world_y(y);
     p->piece_id = float(piece_id);
     return *p;  // the first drawing fills in the size
 }

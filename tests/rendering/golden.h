@@ -24,17 +24,10 @@ namespace golden {
 constexpr int SCREEN_W = 400;
 constexpr int SCREEN_H = 300;
 // A view well inside the world, so that screen and world positions differ.
+// Scene positions are screen positions; the records hold world positions.
 constexpr ScreenView VIEW{-1000, -500};
 constexpr float SCROLL_X = VIEW.scroll_x;
 constexpr float SCROLL_Y = VIEW.scroll_y;
-
-// Scene positions are screen positions; the records hold world positions.
-constexpr float world_x(float screen_x) {
-    return VIEW.world_x(screen_x);
-}
-constexpr float world_y(float screen_y) {
-    return VIEW.world_y(screen_y);
-}
 
 // A soldier of team 1 whose top-left corner is at the screen position, with
 // nothing in hand and no target; he faces right (his destination lies right
