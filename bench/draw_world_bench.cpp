@@ -41,21 +41,21 @@
 #include "rendering/visibility.h"
 #include "rendering/world_drawing.h"
 
-#include "game/startup.h"
+#include "bench/bench_support.h"
+#include "tools/worldgen/ground_band.h"
+#include "tools/worldgen/plain_sight.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ms_since;
+using worldgen::wavy_surface;
 
 constexpr int WIDTH = 1920, HEIGHT = 1080;
 constexpr int FRAMES = 200;
 constexpr int BOXES = 500, POINTS = 500;
 // The plain walk is slow on the large map: fewer frames of it.
 constexpr int PLAIN_FRAMES = 10;
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Sight tests of one frame: soldier boxes (four lines) and bullets (one
 // line) spread over the view and its margin. The results are summed so
@@ -99,30 +99,6 @@ SightTests make_sight_tests(std::mt19937& rng) {
     return tests;
 }
 
-// The rule itself: every triangle of the list, corners rounded.
-bool plain_crosses(const SightLine& l, const TriangleRecord& t) {
-    return segment_crosses_triangle(l.ax, l.ay, l.bx, l.by, to_int32(t.x1), to_int32(t.y1),
-                                    to_int32(t.x2), to_int32(t.y2), to_int32(t.x3),
-                                    to_int32(t.y3)) == 1;
-}
-
-bool plain_hidden(const SightLine& line) {
-    if (viewer_found != 1) return false;
-    for (const TriangleRecord& t : triangle_list)
-        if (plain_crosses(line, t)) return true;
-    return false;
-}
-
-bool plain_hidden(const SightLine (&lines)[4]) {
-    if (viewer_found != 1) return false;
-    for (const TriangleRecord& t : triangle_list) {
-        bool all = true;
-        for (const SightLine& l : lines) all = all && plain_crosses(l, t);
-        if (all) return true;
-    }
-    return false;
-}
-
 // Indexed: the game's hiding tests.
 std::vector<char> indexed_results(const SightTests& tests) {
     std::vector<char> results;
@@ -141,9 +117,10 @@ std::vector<char> plain_results(const SightTests& tests) {
     for (size_t i = 0; i + 4 <= tests.boxes.size(); i += 4) {
         const SightLine lines[4] = {line(tests.boxes[i]), line(tests.boxes[i + 1]),
                                     line(tests.boxes[i + 2]), line(tests.boxes[i + 3])};
-        results.push_back(char(plain_hidden(lines)));
+        results.push_back(char(worldgen::plain_hidden(lines)));
     }
-    for (const SightPoint& p : tests.points) results.push_back(char(plain_hidden(line(p))));
+    for (const SightPoint& p : tests.points)
+        results.push_back(char(worldgen::plain_hidden(line(p))));
     return results;
 }
 
@@ -219,12 +196,7 @@ void report(const char* name, int viewer_at_x, int viewer_at_y) {
     compare_line_of_sight(start_x);
 
     // Step by step, in draw_world's order.
-    struct Step {
-        const char* name;
-        void (*run)();
-        double ms = 0;
-    };
-    Step steps[] = {
+    bench::Step steps[] = {
         {"sky", draw_sky},
         {"back decorations", draw_back_decorations},
         {"snow", update_and_draw_snow},
@@ -239,14 +211,9 @@ void report(const char* name, int viewer_at_x, int viewer_at_y) {
     };
     for (int f = 0; f < FRAMES / 4; ++f) {
         prepare_line_of_sight();
-        for (Step& step : steps) {
-            const auto t = Clock::now();
-            step.run();
-            step.ms += ms_since(t);
-        }
+        bench::run_steps(steps);
     }
-    for (const Step& step : steps)
-        std::printf("    %-30s %8.3f ms\n", step.name, step.ms / (FRAMES / 4));
+    bench::print_steps(steps, FRAMES / 4);
 
     // The same with the view far above the map: every triangle is still
     // placed and handed to the platform, the rest is culled, almost no pixel
@@ -288,17 +255,7 @@ void make_piece_images(int n, std::mt19937& rng) {
     }
 }
 
-void add_triangle(float x1, float y1, float x2, float y2, float x3, float y3, int material) {
-    TriangleRecord* t = add_element(triangle_list);
-    t->x1 = x1, t->y1 = y1, t->x2 = x2, t->y2 = y2, t->x3 = x3, t->y3 = y3;
-    t->material = int8_t(material);
-}
-
 constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
-
-float surface(float x) {
-    return 1500 + 300 * std::sin(x / 900) + 80 * std::sin(x / 170);
-}
 
 void build_large_map() {
     std::mt19937 rng(2024);
@@ -316,31 +273,23 @@ void build_large_map() {
     // A band of ground under a wavy surface: columns of 100 pixels, rows of
     // 40, two triangles to a cell, 20000 in all; materials by depth, water in
     // the upper rows here and there.
-    const int columns = 400, rows = 25;
-    const int solid[] = {7, 1, 1, 10, 9, 8};
-    for (int c = 0; c < columns; ++c) {
-        const float x0 = float(c) * 100, x1 = x0 + 100;
-        const bool pond = c % 37 < 3;
-        for (int r = 0; r < rows; ++r) {
-            const float y00 = surface(x0) + float(r) * 40, y10 = surface(x1) + float(r) * 40;
-            const int material = pond && r < 2 ? 2 + (c + r) % 5 : solid[(r / 5 + c) % 6];
-            add_triangle(x0, y00, x1, y10, x0, y00 + 40, material);
-            add_triangle(x1, y10, x1, y10 + 40, x0, y00 + 40, material);
-        }
-    }
+    worldgen::add_ground_band(400, 100, 25, [](int c, int r) {
+        const int solid[] = {7, 1, 1, 10, 9, 8};
+        return solid[(r / 5 + c) % 6];
+    });
     // 300 pieces sharing 30 piece images, along the surface.
     for (int n = 1; n <= 30; ++n) make_piece_images(n, rng);
     for (int i = 0; i < 300; ++i) {
         TerrainPieceRecord* p = add_element(terrain_piece_list);
         p->x = float(i) * (MAP_WIDTH / 300);
-        p->y = surface(p->x) - 200;
+        p->y = wavy_surface(p->x) - 200;
         p->piece_id = float(1 + i % 30);
     }
     // 1001 decorations in each set (the arrays' whole size), near the surface.
     std::uniform_real_distribution<float> along(0, MAP_WIDTH), height(-400, 100);
     for (int i = 0; i <= 1000; ++i) {
         for (int set = 0; set < 2; ++set) {
-            const float x = along(rng), y = surface(x) + height(rng) - 64;
+            const float x = along(rng), y = wavy_surface(x) + height(rng) - 64;
             const int16_t image = int16_t(1 + i % images);
             const int16_t angle = int16_t(i % 7 == 0 ? (i * 13) % 360 : 0);
             const uint8_t alpha = uint8_t(i % 3 == 0 ? 160 : 255);
@@ -358,7 +307,7 @@ void build_large_map() {
     back_decoration_last = front_decoration_last = 1000;
     // The view on the surface in the middle of the map.
     scroll_x = -(MAP_WIDTH / 2);
-    scroll_y = -(surface(MAP_WIDTH / 2) - float(HEIGHT) / 2);
+    scroll_y = -(wavy_surface(MAP_WIDTH / 2) - float(HEIGHT) / 2);
 }
 
 }  // namespace
@@ -367,12 +316,7 @@ int main(int argc, char** argv) {
     pf::HeadlessConfig config;
     config.desktop_width = WIDTH;
     config.desktop_height = HEIGHT;
-    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
-    pf::enable_headless(config);
-    if (!start_up()) {
-        std::printf("start-up failed\n");
-        return 1;
-    }
+    if (!bench::start_headless(config, argc, argv)) return 1;
     simulation_running = 1;  // snow falls and spins
 
     const std::string demo = pf::host_path("mapy\\demo.dat");
@@ -383,7 +327,7 @@ int main(int argc, char** argv) {
     }
     build_large_map();
     const float middle = MAP_WIDTH / 2;
-    report("generated map", int(middle), int(surface(middle)) - 40);
+    report("generated map", int(middle), int(wavy_surface(middle)) - 40);
     pf::shutdown_and_exit();
     return 0;
 }

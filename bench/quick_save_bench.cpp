@@ -28,19 +28,16 @@
 #include "mapfiles/image_pack.h"
 #include "mapfiles/loading.h"
 
-#include "game/startup.h"
+#include "bench/bench_support.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ms_since;
 
 constexpr int PIECES = 300;
 constexpr int CHANGED_PIECES = 10;
 constexpr int SOURCE_BASE = 60000;  // the terrain sets' images, while building
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 std::string host(const std::string& game_name) {
     return pf::host_path(game_name);
@@ -239,13 +236,7 @@ bool build_generated_map() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    pf::HeadlessConfig config;
-    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
-    pf::enable_headless(config);
-    if (!start_up()) {
-        std::printf("start-up failed\n");
-        return 1;
-    }
+    if (!bench::start_headless({}, argc, argv)) return 1;
     if (!pf::file_exists("save")) pf::create_folder("save");
     if (count_list(terrain_piece_list) > 0)
         report_map("demo map", false);

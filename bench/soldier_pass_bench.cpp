@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,11 +32,15 @@
 #include "simulation/soldier_probes.h"
 #include "simulation/soldier_steps.h"
 
-#include "game/startup.h"
+#include "bench/bench_support.h"
+#include "tools/worldgen/ground_band.h"
+#include "tools/worldgen/soldier_hash.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ms_since;
+using worldgen::wavy_surface;
 
 constexpr int FRAMES = 300;
 // The plain walk over 20000 triangles takes seconds a frame: fewer frames.
@@ -46,36 +49,10 @@ constexpr int WARM_UP = 5;
 constexpr int SOLDIERS = 1000;
 constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
 
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-float surface(float x) {
-    return 1500 + 300 * std::sin(x / 900) + 80 * std::sin(x / 170);
-}
-
 void make_probe_image(int n, int w, int h) {
     if (pf::sprite_exists(n)) return;
     pf::create_sprite(n, w, h);
     pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
-}
-
-uint64_t mix(uint64_t hash, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return (hash ^ bits) * 1099511628211ull;
-}
-
-uint64_t world_hash() {
-    uint64_t hash = 14695981039346656037ull;
-    for (const SoldierRecord& s : soldier_list) {
-        hash = mix(hash, s.x);
-        hash = mix(hash, s.y);
-        hash = mix(hash, s.vertical_speed);
-        hash = mix(hash, float(s.pose));
-        hash = mix(hash, s.anim_frame);
-    }
-    return hash;
 }
 
 void make_ground_image(int n, std::mt19937& rng) {
@@ -90,12 +67,6 @@ void make_ground_image(int n, std::mt19937& rng) {
     pf::stop_drawing();
 }
 
-void add_triangle(float x1, float y1, float x2, float y2, float x3, float y3, int material) {
-    TriangleRecord* t = add_element(triangle_list);
-    t->x1 = x1, t->y1 = y1, t->x2 = x2, t->y2 = y2, t->x3 = x3, t->y3 = y3;
-    t->material = int8_t(material);
-}
-
 void build_map() {
     std::mt19937 rng(2024);
     clear_list(triangle_list);
@@ -104,38 +75,22 @@ void build_map() {
     clear_list(soldier_list);
     map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
     // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
-    const int columns = 400, rows = 25;
-    for (int c = 0; c < columns; ++c) {
-        const float x0 = float(c) * 100, x1 = x0 + 100;
-        const bool pond = c % 37 < 3;
-        for (int r = 0; r < rows; ++r) {
-            const float y00 = surface(x0) + float(r) * 40, y10 = surface(x1) + float(r) * 40;
-            const int material = pond && r < 2 ? 2 + (c + r) % 5 : r % 3 == 0 ? 7 : 1;
-            add_triangle(x0, y00, x1, y10, x0, y00 + 40, material);
-            add_triangle(x1, y10, x1, y10 + 40, x0, y00 + 40, material);
-        }
-    }
+    worldgen::add_ground_band(400, 100, 25, [](int, int r) { return r % 3 == 0 ? 7 : 1; });
     for (int n = 1; n <= 30; ++n) make_ground_image(n, rng);
     for (int i = 0; i < 300; ++i) {
         TerrainPieceRecord* p = add_element(terrain_piece_list);
         p->x = float(i) * (MAP_WIDTH / 300);
-        p->y = surface(p->x) - 200;
+        p->y = wavy_surface(p->x) - 200;
         p->piece_id = float(1 + i % 30);
         p->width = p->height = 256;
     }
-    for (int i = 0; i < 100; ++i) {
-        LadderRecord* l = add_element(ladder_list);
-        l->x = float(i) * (MAP_WIDTH / 100) + 50;
-        l->y = surface(l->x) - 400;
-        l->width = 40;
-        l->height = 380;
-    }
+    worldgen::add_surface_ladders(100, MAP_WIDTH);
     std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100), above(0, 600);
     for (int i = 0; i < SOLDIERS; ++i) {
         SoldierRecord* s = add_element(soldier_list);
         s->x = std::round(along(rng));
         // A third on the surface, the rest falling from up to 600 pixels.
-        s->y = surface(s->x + 12) - 33 - (i % 3 == 0 ? 0 : std::round(above(rng)));
+        s->y = wavy_surface(s->x + 12) - 33 - (i % 3 == 0 ? 0 : std::round(above(rng)));
         s->name = "Bench" + std::to_string(i);
         s->team = int8_t(i % 3);  // no player and no enemy before him: no exit
         s->health = 100;
@@ -179,7 +134,7 @@ Run run_frames(ProbeMethod method, int frames) {
         const double ms = ms_since(t);
         run.pass_ms += ms;
         run.worst_ms = std::max(run.worst_ms, ms);
-        run.hashes.push_back(world_hash());
+        run.hashes.push_back(worldgen::soldiers_hash());
     }
     set_probe_method(ProbeMethod::Indexed);
     return run;
@@ -188,13 +143,7 @@ Run run_frames(ProbeMethod method, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    pf::HeadlessConfig config;
-    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
-    pf::enable_headless(config);
-    if (!start_up()) {
-        std::printf("start-up failed\n");
-        return 1;
-    }
+    if (!bench::start_headless({}, argc, argv)) return 1;
     const bool generated = pf::sprite_exists(SPRITE_PROBE_FEET);
     make_probe_image(SPRITE_PROBE_FEET, 19, 1);
     make_probe_image(SPRITE_PROBE_FEET_HEAD, 21, 1);

@@ -21,15 +21,10 @@
 #include "game/frame_loop.h"
 #include "game/startup.h"
 
-namespace {
+#include "bench/bench_support.h"
 
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-}  // namespace
+using bench::Clock;
+using bench::ms_since;
 
 int main(int argc, char** argv) {
     pf::HeadlessConfig config;

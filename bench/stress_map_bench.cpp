@@ -66,13 +66,14 @@
 #include "game/game_keys.h"
 #include "game/startup.h"
 
+#include "bench/bench_support.h"
+#include "tools/worldgen/ground_band.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ms_between(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using bench::Clock;
+using bench::ms_between;
+using worldgen::wavy_surface;
 
 // [SECTION] phase timing
 
@@ -211,29 +212,14 @@ void report(const char* map, const FrameRun& run) {
 // draw_world's steps one by one, in its order, with a flip (not timed)
 // after each frame: where the draw submission goes.
 void report_draw_steps(int frames) {
-    struct Step {
-        const char* name;
-        void (*run)();
-        double ms = 0;
-    };
-    Step steps[] = {
+    bench::Step steps[] = {
         {"triangle grid", prepare_line_of_sight},
         {"sky", draw_sky},
         {"back decorations", draw_back_decorations},
         {"snow", update_and_draw_snow},
         {"terrain pieces, back", draw_terrain_pieces_back},
         {"ladders", draw_ladders},
-        {"units and projectiles (quads)",
-         [] {
-             pf::begin_quads();
-             draw_grenades();
-             draw_mounted_guns();
-             draw_guided_missiles();
-             draw_helicopters();
-             draw_soldiers();
-             draw_explosions();
-             draw_rockets();
-         }},
+        {"units and projectiles (quads)", draw_units_and_projectiles},
         {"triangles (quads)", draw_triangles},
         {"smoke, pickups, corpses", draw_smoke_pickups_corpses},
         {"map border, bullets, blood", draw_map_border_bullets_blood},
@@ -242,15 +228,11 @@ void report_draw_steps(int frames) {
         {"terrain pieces, front", draw_terrain_pieces_front},
     };
     for (int f = 0; f < frames; ++f) {
-        for (Step& step : steps) {
-            const Clock::time_point t = Clock::now();
-            step.run();
-            step.ms += ms_between(t, Clock::now());
-        }
+        bench::run_steps(steps);
         pf::flip_buffers(0);
     }
     std::printf("  draw_world step by step (its steps called one by one, %d frames):\n", frames);
-    for (const Step& step : steps) std::printf("    %-30s %8.3f ms\n", step.name, step.ms / frames);
+    bench::print_steps(steps, frames);
 }
 
 // Opens the screen at the size, as the start-up opens it at the desktop's.
@@ -268,10 +250,6 @@ constexpr int SOLDIERS = 1000, PIECES = 300, LADDERS = 100;
 constexpr int PIECE_SIZE = 256;
 const char* const FOLLOWED = "Stress500";
 
-float surface(float x) {
-    return 1500 + 300 * std::sin(x / 900) + 80 * std::sin(x / 170);
-}
-
 void make_piece_images(int n, std::mt19937& rng) {
     const int top = std::uniform_int_distribution<int>(60, 180)(rng);
     for (int layer = 1; layer <= 4; ++layer) {
@@ -285,12 +263,6 @@ void make_piece_images(int n, std::mt19937& rng) {
         pf::draw_box(PIECE_SIZE / 2, top - 40, 20, 40, colour);  // a post to bump into
         pf::stop_drawing();
     }
-}
-
-void add_triangle(float x1, float y1, float x2, float y2, float x3, float y3, int material) {
-    TriangleRecord* t = add_element(triangle_list);
-    t->x1 = x1, t->y1 = y1, t->x2 = x2, t->y2 = y2, t->x3 = x3, t->y3 = y3;
-    t->material = int8_t(material);
 }
 
 void build_stress_map() {
@@ -308,40 +280,26 @@ void build_stress_map() {
 
     // Columns of 40 pixels, rows of 40, two triangles to a cell: 20000,
     // water here and there in the upper rows.
-    const int columns = 400, rows = 25;
-    const int solid[] = {7, 1, 1, 10, 9, 8};
-    for (int c = 0; c < columns; ++c) {
-        const float x0 = float(c) * 40, x1 = x0 + 40;
-        const bool pond = c % 37 < 3;
-        for (int r = 0; r < rows; ++r) {
-            const float y00 = surface(x0) + float(r) * 40, y10 = surface(x1) + float(r) * 40;
-            const int material = pond && r < 2 ? 2 + (c + r) % 5 : solid[(r / 5 + c) % 6];
-            add_triangle(x0, y00, x1, y10, x0, y00 + 40, material);
-            add_triangle(x1, y10, x1, y10 + 40, x0, y00 + 40, material);
-        }
-    }
+    worldgen::add_ground_band(400, 40, 25, [](int c, int r) {
+        const int solid[] = {7, 1, 1, 10, 9, 8};
+        return solid[(r / 5 + c) % 6];
+    });
     for (int n = 1; n <= PIECES; ++n) {
         make_piece_images(n, rng);
         TerrainPieceRecord* p = add_element(terrain_piece_list);
         p->x = float(n - 1) * (MAP_WIDTH / PIECES);
-        p->y = surface(p->x) - 200;
+        p->y = wavy_surface(p->x) - 200;
         p->piece_id = float(n);
         p->width = p->height = PIECE_SIZE;
     }
-    for (int i = 0; i < LADDERS; ++i) {
-        LadderRecord* l = add_element(ladder_list);
-        l->x = float(i) * (MAP_WIDTH / LADDERS) + 50;
-        l->y = surface(l->x) - 400;
-        l->width = 40;
-        l->height = 380;
-    }
+    worldgen::add_surface_ladders(LADDERS, MAP_WIDTH);
     // Three teams (0 keeps still), armed, a fifth by parachute; none is the
     // player, so no mission ends. All are important: none becomes dormant.
     std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100), above(0, 600);
     for (int i = 0; i < SOLDIERS; ++i) {
         SoldierRecord* s = add_element(soldier_list);
         s->x = i == SOLDIERS / 2 ? MAP_WIDTH / 2 : std::round(along(rng));
-        s->y = surface(s->x + 12) - 33 - (i % 3 == 0 ? 0 : std::round(above(rng)));
+        s->y = wavy_surface(s->x + 12) - 33 - (i % 3 == 0 ? 0 : std::round(above(rng)));
         s->name = "Stress" + std::to_string(i);
         s->team = int8_t(i == SOLDIERS / 2 ? 0 : i % 3);
         s->health = 100;
@@ -357,7 +315,7 @@ void build_stress_map() {
 
 void centre_view_on_followed() {
     scroll_x = -(MAP_WIDTH / 2 - float(screen_width) / 2);
-    scroll_y = -(surface(MAP_WIDTH / 2) - float(screen_height) / 2);
+    scroll_y = -(wavy_surface(MAP_WIDTH / 2) - float(screen_height) / 2);
 }
 
 // [SECTION] options
@@ -403,10 +361,7 @@ int main(int argc, char** argv) {
         pf::enable_headless(config);
     }
     const auto start = Clock::now();
-    if (!start_up()) {
-        std::printf("start-up failed\n");
-        return 1;
-    }
+    if (!bench::start_game()) return 1;
     std::printf("%s mode, start-up %.1f ms\n", options.real ? "real renderer" : "headless",
                 ms_between(start, Clock::now()));
     observe_phases(after_phase);

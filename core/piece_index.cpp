@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "core/built_from.h"
+#include "core/grid_candidates.h"
 #include "core/world.h"
 
 namespace {
@@ -25,9 +26,7 @@ struct Grid {
     std::vector<int32_t> everywhere;  // not finite, or too big for the cells
     int64_t origin_column = 0, origin_row = 0;
     int64_t columns = 0, rows = 0;
-    std::vector<uint32_t> seen;  // query stamp per piece
-    uint32_t stamp = 0;
-    std::vector<int32_t> result;
+    GridCandidates found;
 };
 
 Grid grid;
@@ -57,38 +56,17 @@ bool span_of(const TerrainPieceRecord& p, CellSpan& span) {
     return (span.c1 - span.c0 + 1) * (span.r1 - span.r0 + 1) <= MAX_CELLS_PER_PIECE;
 }
 
-// What the grid was built from: each record's address and box. Comparing
-// with it is far cheaper than building.
-struct Source {
-    const TerrainPieceRecord* record;
-    float box[4];
-};
-std::vector<Source> built_from;
-bool built = false;
+// The grid was built from each piece's box.
+BuiltFrom<TerrainPieceRecord, 4> built_from;
 
-bool pieces_unchanged() {
-    if (!built || size_t(count_list(terrain_piece_list)) != built_from.size()) return false;
-    size_t i = 0;
-    for (TerrainPieceRecord& p : terrain_piece_list) {
-        const Source& s = built_from[i++];
-        const float box[4] = {p.x, p.y, p.width, p.height};
-        if (s.record != &p || std::memcmp(s.box, box, sizeof box) != 0) return false;
-    }
-    return true;
-}
-
-void remember_sources() {
-    built_from.clear();
-    for (TerrainPieceRecord& p : terrain_piece_list)
-        built_from.push_back({&p, {p.x, p.y, p.width, p.height}});
-    built = true;
+BuiltFrom<TerrainPieceRecord, 4>::Values box_of(const TerrainPieceRecord& p) {
+    return {p.x, p.y, p.width, p.height};
 }
 
 }  // namespace
 
 void rebuild_piece_index() {
-    if (pieces_unchanged()) return;
-    remember_sources();
+    if (!built_from.changed(terrain_piece_list, box_of)) return;
     grid.pieces.clear();
     for (TerrainPieceRecord& p : terrain_piece_list) grid.pieces.push_back(&p);
     for (auto& cell : grid.cells) cell.clear();
@@ -129,8 +107,7 @@ void rebuild_piece_index() {
                 grid.cells[size_t((r - grid.origin_row) * grid.columns + (c - grid.origin_column))]
                     .push_back(i);
     }
-    grid.seen.assign(grid.pieces.size(), 0);
-    grid.stamp = 0;
+    grid.found.reset(grid.pieces.size());
 }
 
 const std::vector<TerrainPieceRecord*>& indexed_pieces() {
@@ -138,19 +115,13 @@ const std::vector<TerrainPieceRecord*>& indexed_pieces() {
 }
 
 const std::vector<int32_t>& pieces_near_box(float x0, float y0, float x1, float y1) {
-    grid.result.clear();
+    grid.found.start();
     if (!finite_box(x0, y0, x1, y1)) {
-        for (int32_t i = 0; i < int32_t(grid.pieces.size()); ++i) grid.result.push_back(i);
-        return grid.result;
-    }
-    if (++grid.stamp == 0) {
-        std::fill(grid.seen.begin(), grid.seen.end(), 0);
-        grid.stamp = 1;
+        for (int32_t i = 0; i < int32_t(grid.pieces.size()); ++i) grid.found.add(i);
+        return grid.found.rising();
     }
     const auto take = [&](int32_t i) {
-        if (grid.seen[size_t(i)] == grid.stamp) return;
-        grid.seen[size_t(i)] = grid.stamp;
-        grid.result.push_back(i);
+        if (grid.found.first_look(i)) grid.found.add(i);
     };
     for (int32_t i : grid.everywhere) take(i);
     if (grid.columns > 0) {
@@ -164,6 +135,5 @@ const std::vector<int32_t>& pieces_near_box(float x0, float y0, float x1, float 
             for (int64_t c = c0; c <= c1; ++c)
                 for (int32_t i : grid.cells[size_t(r * grid.columns + c)]) take(i);
     }
-    std::sort(grid.result.begin(), grid.result.end());
-    return grid.result;
+    return grid.found.rising();
 }

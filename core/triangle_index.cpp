@@ -1,8 +1,9 @@
 #include "core/triangle_index.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "core/built_from.h"
+#include "core/grid_candidates.h"
 #include "core/numeric.h"
 #include "core/world.h"
 
@@ -20,9 +21,7 @@ struct Grid {
     std::vector<int32_t> big;
     int64_t origin_x = 0, origin_y = 0;
     int64_t columns = 0, rows = 0;
-    std::vector<uint32_t> seen;  // query stamp per triangle
-    uint32_t stamp = 0;
-    std::vector<int32_t> result;
+    GridCandidates found;
 };
 
 Grid grid;
@@ -45,43 +44,17 @@ IndexedTriangle make_entry(TriangleRecord& t) {
     return e;
 }
 
-}  // namespace
+// The grid was built from each triangle's corners.
+BuiltFrom<TriangleRecord, 6> built_from;
 
-namespace {
-
-// What the grid was built from: each record's address and corners. Comparing
-// with it is far cheaper than building, so the passes of a frame in which no
-// triangle changed share one build.
-struct Source {
-    const TriangleRecord* record;
-    float corners[6];
-};
-std::vector<Source> built_from;
-bool built = false;
-
-bool triangles_unchanged() {
-    if (!built || size_t(count_list(triangle_list)) != built_from.size()) return false;
-    size_t i = 0;
-    for (TriangleRecord& t : triangle_list) {
-        const Source& s = built_from[i++];
-        const float corners[6] = {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3};
-        if (s.record != &t || std::memcmp(s.corners, corners, sizeof corners) != 0) return false;
-    }
-    return true;
-}
-
-void remember_sources() {
-    built_from.clear();
-    for (TriangleRecord& t : triangle_list)
-        built_from.push_back({&t, {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3}});
-    built = true;
+BuiltFrom<TriangleRecord, 6>::Values corners_of(const TriangleRecord& t) {
+    return {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3};
 }
 
 }  // namespace
 
 void rebuild_triangle_index() {
-    if (triangles_unchanged()) return;
-    remember_sources();
+    if (!built_from.changed(triangle_list, corners_of)) return;
     grid.triangles.clear();
     for (TriangleRecord& t : triangle_list) grid.triangles.push_back(make_entry(t));
     for (auto& cell : grid.cells) cell.clear();
@@ -123,8 +96,7 @@ void rebuild_triangle_index() {
             for (int64_t c = c0; c <= c1; ++c)
                 grid.cells[size_t(r * grid.columns + c)].push_back(i);
     }
-    grid.seen.assign(grid.triangles.size(), 0);
-    grid.stamp = 0;
+    grid.found.reset(grid.triangles.size());
 }
 
 const std::vector<IndexedTriangle>& indexed_triangles() {
@@ -132,17 +104,12 @@ const std::vector<IndexedTriangle>& indexed_triangles() {
 }
 
 const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-    grid.result.clear();
-    if (++grid.stamp == 0) {
-        std::fill(grid.seen.begin(), grid.seen.end(), 0);
-        grid.stamp = 1;
-    }
+    grid.found.start();
     const auto take = [&](int32_t i) {
-        if (grid.seen[size_t(i)] == grid.stamp) return;
-        grid.seen[size_t(i)] = grid.stamp;
+        if (!grid.found.first_look(i)) return;
         const IndexedTriangle& e = grid.triangles[size_t(i)];
         if (e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1) return;
-        grid.result.push_back(i);
+        grid.found.add(i);
     };
     for (int32_t i : grid.big) take(i);
     if (grid.columns > 0) {
@@ -154,6 +121,5 @@ const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1,
             for (int64_t c = c0; c <= c1; ++c)
                 for (int32_t i : grid.cells[size_t(r * grid.columns + c)]) take(i);
     }
-    std::sort(grid.result.begin(), grid.result.end());
-    return grid.result;
+    return grid.found.rising();
 }

@@ -38,9 +38,7 @@ void draw_sky() {
     pf::display_sprite(SPRITE_SKY, 0, 0);
 }
 
-// One quad batch: the units and projectiles, then the triangles over them,
-// which close the batch.
-void draw_world_3d() {
+void draw_units_and_projectiles() {
     pf::begin_quads();
     draw_grenades();
     draw_mounted_guns();
@@ -49,6 +47,12 @@ void draw_world_3d() {
     draw_soldiers();
     draw_explosions();
     draw_rockets();
+}
+
+// One quad batch: the units and projectiles, then the triangles over them,
+// which close the batch.
+void draw_world_3d() {
+    draw_units_and_projectiles();
     draw_triangles();
 }
 

@@ -13,4 +13,7 @@ void draw_world();
 // Its steps, in the order draw_world runs them.
 void draw_sky();
 void draw_world_3d();
+// The first part of draw_world_3d: a quad batch opened, the units and
+// projectiles put in it, the batch left open for the triangles.
+void draw_units_and_projectiles();
 void draw_map_border_bullets_blood();

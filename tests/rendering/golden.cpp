@@ -76,15 +76,11 @@ std::string rgb_text(uint32_t c) {
 }  // namespace
 
 SoldierRecord& add_soldier(float x, float y, const char* name) {
-    SoldierRecord* s = add_element(soldier_list);
-    s->x = world_x(x), s->y = world_y(y);
-    s->name = name;
-    s->team = 1;
-    s->health = 100;
-    s->important = 1;
-    s->weapon_ready = 100;
-    walk_towards(*s, true);
-    return *s;
+    SoldierRecord& s = VIEW.add_soldier(x, y, name);
+    s.team = 1;
+    s.weapon_ready = 100;
+    walk_towards(s, true);
+    return s;
 }
 
 void aim(SoldierRecord& s, bool right, double degrees_up) {
@@ -100,22 +96,6 @@ void walk_towards(SoldierRecord& s, bool right) {
     s.destination_x = s.x + (right ? 500.0f : -500.0f);
 }
 
-TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
-                             int material) {
-    TriangleRecord* t = add_element(triangle_list);
-    t->x1 = world_x(x1), t->y1 = world_y(y1);
-    t->x2 = world_x(x2), t->y2 = world_y(y2);
-    t->x3 = world_x(x3), t->y3 = world_y(y3);
-    t->material = int8_t(material);
-    return *t;
-}
-
-LadderRecord& add_ladder(float x, float y, float width, float height) {
-    LadderRecord* l = add_element(ladder_list);
-    l->x = world_x(x), l->y = world_y(y), l->width = width, l->height = height;
-    return *l;
-}
-
 TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y) {
     for (int layer = 0; layer < 4; ++layer) {
         const int sprite = piece_id + (layer + 1) * TERRAIN_IMAGE_BAND;
@@ -124,7 +104,7 @@ TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y) {
         pf::set_sprite_transparent_colour(sprite, COLOUR_KEY_MAGENTA);
     }
     TerrainPieceRecord* p = add_element(terrain_piece_list);
-    p->x = world_x(x), p->y = world_y(y);
+    p->x = VIEW.world_x(x), p->y = VIEW.world_y(y);
     p->piece_id = float(piece_id);
     return *p;  // the first drawing fills in the size
 }
@@ -144,11 +124,8 @@ void GoldenFrame::SetUp() {
     }
     ASSERT_TRUE(game_->start());
     ASSERT_EQ(pf::sprite_width(SPRITE_SKY), SCREEN_W) << "the generated pictures are missing";
-    simulation_running = 0;
-    snow_enabled = 0;
+    VIEW.hold();
     editor_mode = 0;
-    scroll_x = SCROLL_X;
-    scroll_y = SCROLL_Y;
     map_width = 10000;
     map_height = 5000;
 }

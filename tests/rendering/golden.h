@@ -16,6 +16,7 @@
 
 #include "core/records.h"
 
+#include "tests/rendering/screen_view.h"
 #include "tests/support/game_harness.h"
 
 namespace golden {
@@ -23,16 +24,10 @@ namespace golden {
 constexpr int SCREEN_W = 400;
 constexpr int SCREEN_H = 300;
 // A view well inside the world, so that screen and world positions differ.
-constexpr float SCROLL_X = -1000;
-constexpr float SCROLL_Y = -500;
-
 // Scene positions are screen positions; the records hold world positions.
-inline float world_x(float screen_x) {
-    return screen_x - SCROLL_X;
-}
-inline float world_y(float screen_y) {
-    return screen_y - SCROLL_Y;
-}
+constexpr ScreenView VIEW{-1000, -500};
+constexpr float SCROLL_X = VIEW.scroll_x;
+constexpr float SCROLL_Y = VIEW.scroll_y;
 
 // A soldier of team 1 whose top-left corner is at the screen position, with
 // nothing in hand and no target; he faces right (his destination lies right
@@ -44,9 +39,13 @@ void aim(SoldierRecord& s, bool right, double degrees_up);
 // No target: he walks right or left.
 void walk_towards(SoldierRecord& s, bool right);
 
-TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
-                             int material);
-LadderRecord& add_ladder(float x, float y, float width, float height);
+inline TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
+                                    int material) {
+    return VIEW.add_triangle(x1, y1, x2, y2, x3, y3, material);
+}
+inline LadderRecord& add_ladder(float x, float y, float width, float height) {
+    return VIEW.add_ladder(x, y, width, height);
+}
 // Piece n made from the terrain set's four pictures, as the editor makes it.
 TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y);
 

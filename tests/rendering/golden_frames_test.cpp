@@ -170,20 +170,21 @@ TEST_F(GoldenFrame, SoldierNames) {
 // hides the allies inside and their labels; once the player is inside, the
 // cover is gone and they show, the one in the doorway behind its frame (the
 // front layer).
-TEST_F(GoldenFrame, TerrainPieceCoverWithTheViewerOutside) {
+void add_hut_with_the_player_at(float player_x) {
     add_piece("chata", 1, 56, 70);
-    add_soldier(10, 218, "Varnel");
+    add_soldier(player_x, 218, "Varnel");
     add_soldier(190, 218, "Kowal");
     add_soldier(298, 218, "Nowak");
+}
+
+TEST_F(GoldenFrame, TerrainPieceCoverWithTheViewerOutside) {
+    add_hut_with_the_player_at(10);
     draw();
     expect_matches("terrain_cover_outside");
 }
 
 TEST_F(GoldenFrame, TerrainPieceCoverWithTheViewerInside) {
-    add_piece("chata", 1, 56, 70);
-    add_soldier(120, 218, "Varnel");
-    add_soldier(190, 218, "Kowal");
-    add_soldier(298, 218, "Nowak");
+    add_hut_with_the_player_at(120);
     draw();
     expect_matches("terrain_cover_inside");
 }

@@ -48,36 +48,11 @@ void make_half_texture(int n, int size, uint32_t upper_left, uint32_t lower_righ
     ASSERT_TRUE(pf::create_quad(n, n));
 }
 
-TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
-                             int material) {
-    TriangleRecord* t = add_element(triangle_list);
-    t->x1 = world_x(x1), t->y1 = world_y(y1);
-    t->x2 = world_x(x2), t->y2 = world_y(y2);
-    t->x3 = world_x(x3), t->y3 = world_y(y3);
-    t->material = int8_t(material);
-    return *t;
-}
-
-LadderRecord& add_ladder(float x, float y, float width, float height) {
-    LadderRecord* l = add_element(ladder_list);
-    l->x = world_x(x), l->y = world_y(y), l->width = width, l->height = height;
-    return *l;
-}
-
 TerrainPieceRecord& add_piece(float x, float y, int piece_id, float width, float height) {
     TerrainPieceRecord* p = add_element(terrain_piece_list);
     p->x = world_x(x), p->y = world_y(y);
     p->piece_id = float(piece_id), p->width = width, p->height = height;
     return *p;
-}
-
-SoldierRecord& add_soldier(float x, float y, const char* name) {
-    SoldierRecord* s = add_element(soldier_list);
-    s->x = world_x(x), s->y = world_y(y);
-    s->name = name;
-    s->health = 100;
-    s->important = 1;
-    return *s;
 }
 
 bool close(uint32_t a, uint32_t b, int tolerance) {
@@ -100,10 +75,7 @@ uint32_t sky(int x, int y) {
 void SceneTest::SetUp() {
     game_ = std::make_unique<GameHarness>();
     ASSERT_TRUE(game_->started());
-    simulation_running = 0;
-    snow_enabled = 0;
-    scroll_x = SCROLL_X;
-    scroll_y = SCROLL_Y;
+    VIEW.hold();
     decoration_selected = 0;
     pending_decoration_angle = 0;
     pending_decoration_alpha = 0;

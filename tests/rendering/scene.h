@@ -12,18 +12,20 @@
 
 #include "core/records.h"
 
+#include "tests/rendering/screen_view.h"
 #include "tests/support/game_harness.h"
 
 namespace scene {
 
-constexpr float SCROLL_X = -200;
-constexpr float SCROLL_Y = -100;
+constexpr ScreenView VIEW{-200, -100};
+constexpr float SCROLL_X = VIEW.scroll_x;
+constexpr float SCROLL_Y = VIEW.scroll_y;
 
-inline float world_x(float screen_x) {
-    return screen_x - SCROLL_X;
+constexpr float world_x(float screen_x) {
+    return VIEW.world_x(screen_x);
 }
-inline float world_y(float screen_y) {
-    return screen_y - SCROLL_Y;
+constexpr float world_y(float screen_y) {
+    return VIEW.world_y(screen_y);
 }
 
 // A texture sprite n of one colour with its quad, keyed on magenta.
@@ -37,12 +39,18 @@ void make_image(int n, int width, int height, uint32_t colour);
 void paint(int n, int x, int y, int width, int height, uint32_t colour);
 
 // Triangle and ladder at screen positions.
-TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
-                             int material);
-LadderRecord& add_ladder(float x, float y, float width, float height);
+inline TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
+                                    int material) {
+    return VIEW.add_triangle(x1, y1, x2, y2, x3, y3, material);
+}
+inline LadderRecord& add_ladder(float x, float y, float width, float height) {
+    return VIEW.add_ladder(x, y, width, height);
+}
 TerrainPieceRecord& add_piece(float x, float y, int piece_id, float width, float height);
 // A soldier standing still whom nothing makes dormant.
-SoldierRecord& add_soldier(float x, float y, const char* name);
+inline SoldierRecord& add_soldier(float x, float y, const char* name) {
+    return VIEW.add_soldier(x, y, name);
+}
 
 // Colours within tolerance on every channel.
 bool close(uint32_t a, uint32_t b, int tolerance = 3);

@@ -17,30 +17,9 @@
 
 #include "rendering/visibility.h"
 
+#include "tools/worldgen/plain_sight.h"
+
 namespace {
-
-bool plain_crosses(const SightLine& l, const TriangleRecord& t) {
-    return segment_crosses_triangle(l.ax, l.ay, l.bx, l.by, to_int32(t.x1), to_int32(t.y1),
-                                    to_int32(t.x2), to_int32(t.y2), to_int32(t.x3),
-                                    to_int32(t.y3)) == 1;
-}
-
-bool plain_one(const SightLine& line) {
-    if (viewer_found != 1) return false;
-    for (const TriangleRecord& t : triangle_list)
-        if (plain_crosses(line, t)) return true;
-    return false;
-}
-
-bool plain_four(const SightLine (&lines)[4]) {
-    if (viewer_found != 1) return false;
-    for (const TriangleRecord& t : triangle_list) {
-        bool all = true;
-        for (const SightLine& l : lines) all = all && plain_crosses(l, t);
-        if (all) return true;
-    }
-    return false;
-}
 
 struct WorldShape {
     const char* name;
@@ -183,7 +162,7 @@ TEST(SightEquality, IndexedTestsGiveThePlainWalksAnswers) {
                 float x, y;
                 world.partner(float(viewer_x), float(viewer_y), x, y);
                 const bool one = hidden_by_triangles(x, y);
-                ASSERT_EQ(one, plain_one(sight_line(viewer_x, viewer_y, x, y)))
+                ASSERT_EQ(one, worldgen::plain_hidden(sight_line(viewer_x, viewer_y, x, y)))
                     << shape.name << " seed " << seed << " query " << q;
                 hidden_one += one;
 
@@ -195,7 +174,8 @@ TEST(SightEquality, IndexedTestsGiveThePlainWalksAnswers) {
                 for (int k = 0; k < 4; ++k)
                     lines[k] = sight_line(viewer_x, viewer_y, corners[k].x, corners[k].y);
                 const bool box = hidden_by_triangles(corners);
-                ASSERT_EQ(box, plain_four(lines)) << shape.name << " seed " << seed << " box " << q;
+                ASSERT_EQ(box, worldgen::plain_hidden(lines))
+                    << shape.name << " seed " << seed << " box " << q;
                 hidden_four += box;
 
                 // Four free segments, some of them upright, level or points.
@@ -206,7 +186,7 @@ TEST(SightEquality, IndexedTestsGiveThePlainWalksAnswers) {
                     world.partner(ax, ay, bx, by);
                     l = sight_line(to_int32(ax), to_int32(ay), bx, by);
                 }
-                ASSERT_EQ(hidden_by_triangles(free_lines), plain_four(free_lines))
+                ASSERT_EQ(hidden_by_triangles(free_lines), worldgen::plain_hidden(free_lines))
                     << shape.name << " seed " << seed << " free " << q;
                 ++tested;
             }
@@ -238,7 +218,7 @@ TEST(SightEquality, AxisAlignedSegmentsAroundOneTriangle) {
                 for (int ey = -3; ey <= 31; ey += 2) {
                     viewer_x = vx, viewer_y = vy;
                     const bool got = hidden_by_triangles(float(ex), float(ey));
-                    ASSERT_EQ(got, plain_one(sight_line(vx, vy, float(ex), float(ey))))
+                    ASSERT_EQ(got, worldgen::plain_hidden(sight_line(vx, vy, float(ex), float(ey))))
                         << vx << "," << vy << " to " << ex << "," << ey;
                     hidden += got;
                 }

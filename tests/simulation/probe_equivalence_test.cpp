@@ -15,6 +15,8 @@
 
 #include "tests/simulation/soldier_world.h"
 
+#include "tools/worldgen/tie_coordinate.h"
+
 namespace {
 
 using FiveFlags = std::array<int, 5>;  // feet, upper feet, head, left, right
@@ -76,19 +78,7 @@ class RandomWorld {
     }
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     // Whole, half and quarter pixels, so that rounding ties come up.
-    float coordinate(float lo, float hi) {
-        const float v = uniform(lo, hi);
-        switch (pick(0, 3)) {
-            case 0:
-                return std::round(v);
-            case 1:
-                return std::round(v) + 0.5f;
-            case 2:
-                return std::round(v * 4) / 4;
-            default:
-                return v;
-        }
-    }
+    float coordinate(float lo, float hi) { return worldgen::tie_coordinate(rng_, lo, hi); }
     int material() {
         const int m = pick(-2, 12);
         return m;  // water 2 to 6; everything else, 0 and out of range too, is solid

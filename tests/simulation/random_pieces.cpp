@@ -13,6 +13,8 @@
 
 #include "tests/support/graphics_fixture.h"
 
+#include "tools/worldgen/tie_coordinate.h"
+
 namespace {
 
 constexpr uint32_t MAGENTA = COLOUR_KEY_MAGENTA;
@@ -30,17 +32,7 @@ void append_piece(float x, float y, float id, float width, float height) {
 }  // namespace
 
 float RandomPieces::coordinate(float lo, float hi) {
-    const float v = uniform(lo, hi);
-    switch (pick(0, 3)) {
-        case 0:
-            return std::round(v);
-        case 1:
-            return std::round(v) + 0.5f;
-        case 2:
-            return std::round(v * 4) / 4;
-        default:
-            return v;
-    }
+    return worldgen::tie_coordinate(rng_, lo, hi);
 }
 
 void RandomPieces::make_probe_images() {

@@ -2,7 +2,6 @@
 // the plain walks give the same world, frame after frame, while the pieces
 // and their images change between frames as a game changes them.
 #include <cstdint>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -20,30 +19,18 @@
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
 
+#include "tools/worldgen/soldier_hash.h"
+
 namespace {
 
 constexpr float WORLD_W = 2500, WORLD_H = 1200;
 constexpr int FRAMES = 300;
 constexpr int IDS = 30;
 
-uint64_t mix(uint64_t hash, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return (hash ^ bits) * 1099511628211ull;
-}
-
-// Every soldier's position, speed, pose and animation, in list order.
+// Every soldier's position, speed, pose and animation, in list order, and
+// the view.
 uint64_t world_hash() {
-    uint64_t hash = 14695981039346656037ull;
-    for (const SoldierRecord& s : soldier_list) {
-        hash = mix(hash, s.x);
-        hash = mix(hash, s.y);
-        hash = mix(hash, s.vertical_speed);
-        hash = mix(hash, float(s.pose));
-        hash = mix(hash, s.anim_frame);
-    }
-    hash = mix(hash, scroll_x);
-    return mix(hash, scroll_y);
+    return worldgen::mix(worldgen::mix(worldgen::soldiers_hash(), scroll_x), scroll_y);
 }
 
 void build_world(RandomPieces& r) {

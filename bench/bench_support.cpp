@@ -1,0 +1,42 @@
+#include "bench/bench_support.h"
+
+#include <cstdio>
+#include <string>
+
+#include "game/startup.h"
+
+namespace bench {
+
+double ms_between(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double ms_since(Clock::time_point start) {
+    return ms_between(start, Clock::now());
+}
+
+bool start_headless(pf::HeadlessConfig config, int argc, char** argv) {
+    if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
+    pf::enable_headless(config);
+    return start_game();
+}
+
+bool start_game() {
+    if (start_up()) return true;
+    std::printf("start-up failed\n");
+    return false;
+}
+
+void run_steps(std::span<Step> steps) {
+    for (Step& step : steps) {
+        const Clock::time_point t = Clock::now();
+        step.run();
+        step.ms += ms_since(t);
+    }
+}
+
+void print_steps(std::span<const Step> steps, int frames) {
+    for (const Step& step : steps) std::printf("    %-30s %8.3f ms\n", step.name, step.ms / frames);
+}
+
+}  // namespace bench

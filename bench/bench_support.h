@@ -1,0 +1,34 @@
+// What every bench does the same way: starting the game headless, timing in
+// milliseconds, and timing a list of steps one by one.
+#pragma once
+#include <chrono>
+#include <span>
+
+#include "platform/headless.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_between(Clock::time_point a, Clock::time_point b);
+double ms_since(Clock::time_point start);
+
+// Headless with the given screen, the base folder from argv[1] when there is
+// one (default: the program's folder), and the game started; says so and
+// gives false when the start-up fails.
+bool start_headless(pf::HeadlessConfig config, int argc, char** argv);
+// start_up(), saying so when it fails.
+bool start_game();
+
+// A step of a frame, timed on its own; ms sums over the runs.
+struct Step {
+    const char* name;
+    void (*run)();
+    double ms = 0;
+};
+// Each step once, in order, its time added to its sum.
+void run_steps(std::span<Step> steps);
+// Each step's time per frame over `frames` frames, one line a step.
+void print_steps(std::span<const Step> steps, int frames);
+
+}  // namespace bench
