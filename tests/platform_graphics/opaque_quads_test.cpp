@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 #include "platform/drawing.h"
 #include "platform/headless.h"
@@ -23,12 +24,40 @@ using test_support::make_sprite;
 constexpr uint32_t MAGENTA = pf::rgb(255, 0, 255);
 constexpr int SIDE = 16;
 
+std::string be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+}
+
+std::string chunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+    return be32(uint32_t(data.size())) + body + be32(uint32_t(crc));
+}
+
+// A SIDE x SIDE RGBA PNG whose pixels are half see-through but never keyed.
+std::string half_transparent_png() {
+    std::string raw;
+    for (int y = 0; y < SIDE; ++y) {
+        raw += '\0';
+        for (int x = 0; x < SIDE; ++x) raw += {char(16 * x), char(200), char(16 * y), char(128)};
+    }
+    uLongf size = compressBound(uLong(raw.size()));
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()));
+    packed.resize(size);
+    const std::string header = be32(SIDE) + be32(SIDE) + std::string("\x08\x06\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) +
+           chunk("IEND", "");
+}
+
 class OpaqueCopiesTest : public GraphicsTest, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
         GraphicsTest::SetUp();
         std::mt19937 rng(11);
-        // Quad 1's picture holds no key colour; quad 2's holds some.
+        // Quad 1's picture holds no key colour; quad 2's holds some; quad 3's
+        // is half see-through everywhere.
         for (int q = 1; q <= 2; ++q) {
             std::vector<uint32_t> colours;
             for (int i = 0; i < SIDE * SIDE; ++i)
@@ -37,6 +66,10 @@ class OpaqueCopiesTest : public GraphicsTest, public ::testing::WithParamInterfa
             pf::set_sprite_transparent_colour(q, MAGENTA);
             ASSERT_TRUE(pf::create_quad(q, q));
         }
+        const std::string png = half_transparent_png();
+        ASSERT_TRUE(pf::catch_sprite(3, reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+        pf::set_sprite_transparent_colour(3, MAGENTA);
+        ASSERT_TRUE(pf::create_quad(3, 3));
     }
 
     // Upright, zoomed, turned and free-cornered quads of both pictures at
@@ -49,7 +82,7 @@ class OpaqueCopiesTest : public GraphicsTest, public ::testing::WithParamInterfa
         pf::set_quad_filtering(seed % 2);
         pf::begin_quads();
         for (int i = 0; i < 60; ++i) {
-            const int q = 1 + pick(1);
+            const int q = 1 + pick(2);
             pf::zoom_quad(q, 1 + pick(80), 1 + pick(80));
             if (pick(1)) pf::rotate_quad(q, pick(720) - 360, 0);
             if (pick(3) == 0) {
