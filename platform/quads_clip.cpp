@@ -22,7 +22,8 @@ constexpr double AREA_TEXEL_LIMIT = double(1 << 28);
 constexpr double COORDINATE_LIMIT = 1.0e12;
 // Pieces are cut along texel lines at most this many pixels apart...
 constexpr double LONGEST_PIECE_SIDE = 512;
-// ...and a triangle that would need more of them is cut at the screen instead.
+// ...and a triangle that would need more of them is cut on a grid of the
+// screen instead.
 constexpr double MOST_CELLS = 4096;
 
 struct Box {
@@ -209,38 +210,108 @@ void add_fan(const Point* p, int n, const SDL_Color& colour, const TriangleTarge
 }
 
 // The fallback for mappings so sheared that the texel grid would need too
-// many cells: the triangle cut at the screen's margin, everything
-// interpolated along the edges.
+// many cells: the triangle cut on a grid of screen cells small enough that no
+// piece breaks the software renderer's limits, with every texel position
+// computed from the screen position through the triangle's mapping.
+//
+// Each edge of a piece lies on an edge of the triangle or on a grid line, and
+// where it meets another grid line is computed from those two lines alone:
+// the pieces on the two sides of a grid line share their corners exactly, so
+// that a see-through triangle leaves neither gaps nor seams blended twice.
+struct ScreenCutter {
+    // The triangle's edges, each with its ends in one order whichever piece
+    // cuts it.
+    Point from[3], to[3];
+
+    // An edge lies on the triangle's edge 0, 1 or 2, on an upright grid line
+    // or on a level one.
+    static constexpr int UPRIGHT = 3, LEVEL = 4;
+
+    struct Polygon {
+        Point p[MOST_CORNERS];
+        int edge[MOST_CORNERS];  // what the edge from p[i] to p[i + 1] lies on
+        int n = 0;
+    };
+
+    explicit ScreenCutter(const Point corner[3]) {
+        for (int k = 0; k < 3; ++k) {
+            Point a = corner[k], b = corner[(k + 1) % 3];
+            if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+            from[k] = a, to[k] = b;
+        }
+    }
+    Point meet(int edge, const Point& a, const Point& b, int axis, double value) const {
+        if (edge == UPRIGHT) return {a.x, value, 0, 0};
+        if (edge == LEVEL) return {value, a.y, 0, 0};
+        Point e0 = from[edge], e1 = to[edge];
+        const double v0 = axis == 0 ? e0.x : e0.y, v1 = axis == 0 ? e1.x : e1.y;
+        // Parallel to the cut: only a rounding puts its ends on two sides.
+        if (v0 == v1) e0 = a, e1 = b;
+        const double f = (value - (axis == 0 ? e0.x : e0.y)) /
+                         ((axis == 0 ? e1.x : e1.y) - (axis == 0 ? e0.x : e0.y));
+        if (axis == 0) return {value, e0.y + (e1.y - e0.y) * f, 0, 0};
+        return {e0.x + (e1.x - e0.x) * f, value, 0, 0};
+    }
+    // Keeps the part with coordinate >= value (above) or <= value.
+    Polygon cut(const Polygon& in, int axis, double value, bool above) const {
+        Polygon out;
+        const int line = axis == 0 ? UPRIGHT : LEVEL;
+        for (int i = 0; i < in.n; ++i) {
+            const Point& a = in.p[i];
+            const Point& b = in.p[(i + 1) % in.n];
+            const double va = axis == 0 ? a.x : a.y, vb = axis == 0 ? b.x : b.y;
+            const bool a_in = above ? va >= value : va <= value;
+            const bool b_in = above ? vb >= value : vb <= value;
+            if (a_in) {
+                out.p[out.n] = a;
+                // An inside end on the line is itself the meeting point, and
+                // the piece goes on along the line.
+                out.edge[out.n++] = !b_in && va == value ? line : in.edge[i];
+            }
+            if (a_in != b_in && (a_in ? va : vb) != value) {
+                out.p[out.n] = meet(in.edge[i], a, b, axis, value);
+                out.edge[out.n++] = a_in ? line : in.edge[i];
+            }
+        }
+        return out;
+    }
+};
+
 void cut_at_screen(const Point corner[3], const SDL_Color& colour, const TriangleTarget& target,
                    std::vector<SDL_Vertex>& out) {
     const Box box = screen_box(target);
-    Point poly[MOST_CORNERS], next[MOST_CORNERS];
-    int n = 3;
-    std::copy(corner, corner + 3, poly);
-    for (int side = 0; side < 4 && n > 0; ++side) {
-        const int axis = side % 2;
-        const double value = side == 0 ? box.x0 : side == 1 ? box.y0 : side == 2 ? box.x1 : box.y1;
-        const bool above = side < 2;
-        auto coordinate = [&](const Point& q) { return axis == 0 ? q.x : q.y; };
-        auto inside = [&](const Point& q) {
-            return above ? coordinate(q) >= value : coordinate(q) <= value;
-        };
-        int m = 0;
-        for (int i = 0; i < n; ++i) {
-            const Point& a = poly[i];
-            const Point& b = poly[(i + 1) % n];
-            if (inside(a)) next[m++] = a;
-            if (inside(a) != inside(b)) {
-                const double f = (value - coordinate(a)) / (coordinate(b) - coordinate(a));
-                next[m++] = Point{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f,
-                                  a.s + (b.s - a.s) * f, a.t + (b.t - a.t) * f};
-                (axis == 0 ? next[m - 1].x : next[m - 1].y) = value;
+    // A triangle inside a square has at most half its area.
+    const double side =
+        std::min(LONGEST_PIECE_SIDE,
+                 std::floor(std::sqrt(AREA_TEXEL_LIMIT / 2 /
+                                      std::max(target.texture_width, target.texture_height))));
+    const TexelMap map = make_map(corner);
+    const ScreenCutter cutter(corner);
+    ScreenCutter::Polygon triangle;
+    for (int k = 0; k < 3; ++k) triangle.p[k] = corner[k], triangle.edge[k] = k;
+    triangle.n = 3;
+    const int columns = int(std::ceil((box.x1 - box.x0) / side));
+    const int rows = int(std::ceil((box.y1 - box.y0) / side));
+    for (int i = 0; i < columns; ++i) {
+        const double xa = box.x0 + i * side, xb = box.x0 + (i + 1) * side;
+        const ScreenCutter::Polygon column =
+            cutter.cut(cutter.cut(triangle, 0, xa, true), 0, xb, false);
+        if (column.n < 3) continue;
+        for (int j = 0; j < rows; ++j) {
+            const double ya = box.y0 + j * side, yb = box.y0 + (j + 1) * side;
+            ScreenCutter::Polygon piece = cutter.cut(cutter.cut(column, 1, ya, true), 1, yb, false);
+            for (int k = 0; k < piece.n; ++k) {
+                Point& q = piece.p[k];
+                const Point* own = std::find_if(
+                    corner, corner + 3, [&](const Point& c) { return c.x == q.x && c.y == q.y; });
+                if (own != corner + 3)
+                    q = *own;
+                else
+                    map.texel_of(q.x, q.y, q.s, q.t);
             }
+            add_fan(piece.p, piece.n, colour, target, PieceTexels{}, out);
         }
-        n = m;
-        std::copy(next, next + n, poly);
     }
-    add_fan(poly, n, colour, target, PieceTexels{}, out);
 }
 
 void cut_along_texels(const Point corner[3], const SDL_Color& colour, const TriangleTarget& target,

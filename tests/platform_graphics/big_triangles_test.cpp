@@ -20,13 +20,13 @@ using test_support::GraphicsTest;
 using test_support::make_sprite;
 
 constexpr int Q = 9;
-constexpr int TEXELS = 256;
 constexpr uint32_t GREY = pf::rgb(90, 90, 90);
 constexpr uint32_t MAGENTA = pf::rgb(255, 0, 255);
 
-// Every texel its own colour: red = column, green = row.
+// Every texel its own colour: red = column, green = row, and on textures
+// wider than 256 the blue keeps their high bits (128 + 4 (s / 256) + t / 256).
 uint32_t texel_colour(int s, int t) {
-    return pf::rgb(s, t, 128);
+    return pf::rgb(s & 0xFF, t & 0xFF, 128 + 4 * (s >> 8) + (t >> 8));
 }
 
 struct Corner {
@@ -36,11 +36,22 @@ struct Corner {
 struct Case {
     const char* name;
     Corner c[4];  // quad corners for the texture's top-left, top-right, bottom-right, bottom-left
+    int texels = 256;  // the texture's side
+    int screen_w = 160, screen_h = 120;
+    // The see-through texture's side and the alpha it is drawn with.
+    int clear_texels = 16, alpha = 100;
 };
 
 // A terrain triangle is placed on a quad as c1 = P1, c2 = P2, c3 = P1, c4 = P3.
 Case terrain(const char* name, Corner p1, Corner p2, Corner p3) {
     return Case{name, {p1, p2, p1, p3}};
+}
+
+// The same on a 1920 x 1080 screen with a 1024 texture, see-through at 128.
+Case full_hd(const char* name, Corner p1, Corner p2, Corner p3) {
+    Case c = terrain(name, p1, p2, p3);
+    c.texels = 1024, c.screen_w = 1920, c.screen_h = 1080, c.clear_texels = 1024, c.alpha = 128;
+    return c;
 }
 
 const Case CASES[] = {
@@ -55,16 +66,28 @@ const Case CASES[] = {
     terrain("NeedleAlongItsOwnLength", {80 - 1.0e6, 60 - 1.0e5}, {80 + 1.0e6, 60 + 1.0e5 - 60},
             {80 + 1.0e6, 60 + 1.0e5 + 60}),
     Case{"TurnedQuadOfAMillionPixels", {{-700, -300}, {900, -500}, {1100, 900}, {-500, 1100}}},
+    // So sheared that they are cut at the screen only, and those pieces are
+    // too big for a 1024 texture on a full-HD screen: wrong texels, a black
+    // line, reads outside the texture.
+    full_hd("WedgeFromMinus1e9", {-1.0e9, 540}, {2000, -560}, {2000, 1640}),
+    full_hd("UprightWedgeFrom1e9", {960, 1.0e9}, {-100, -10}, {2100, -10}),
+    full_hd("NeedleAcrossTheScreen", {960 - 1.0e6, 540 - 1.0e5}, {960 + 1.0e6, 540 + 1.0e5 - 600},
+            {960 + 1.0e6, 540 + 1.0e5 + 600}),
 };
 
 class BigTriangleTest : public GraphicsTest, public ::testing::WithParamInterface<Case> {
   protected:
+    void configure(pf::HeadlessConfig&) override {
+        screen_w = GetParam().screen_w;
+        screen_h = GetParam().screen_h;
+    }
     void SetUp() override {
         GraphicsTest::SetUp();
+        const int texels = GetParam().texels;
         std::vector<uint32_t> colours;
-        for (int t = 0; t < TEXELS; ++t)
-            for (int s = 0; s < TEXELS; ++s) colours.push_back(texel_colour(s, t));
-        make_sprite(Q, TEXELS, TEXELS, colours);
+        for (int t = 0; t < texels; ++t)
+            for (int s = 0; s < texels; ++s) colours.push_back(texel_colour(s, t));
+        make_sprite(Q, texels, texels, colours);
         pf::set_sprite_transparent_colour(Q, MAGENTA);
         ASSERT_TRUE(pf::create_quad(Q, Q));
     }
@@ -116,12 +139,11 @@ struct Mapped {
 };
 
 // The software renderer samples the nearest texel with the texture's corners
-// on texels 0 and 255 (a texture coordinate times 255, truncated), as it
-// does for any triangle small enough to take whole.
-constexpr double SPAN = TEXELS - 1;
-
+// on its first and last texel (a texture coordinate times 255 on a 256
+// texture, truncated), as it does for any triangle small enough to take whole.
 std::vector<Mapped> drawn_triangles(const Case& c) {
     static constexpr double U[4] = {0, 1, 1, 0}, V[4] = {0, 0, 1, 1};
+    const double SPAN = c.texels - 1;
     std::vector<Mapped> out;
     for (auto [a, b, d] : {std::array<int, 3>{0, 1, 3}, std::array<int, 3>{1, 2, 3}}) {
         Mapped m{{c.c[a], c.c[b], c.c[d]},
@@ -145,9 +167,10 @@ TEST_P(BigTriangleTest, DrawsTheTextureMappingOfTheWholeTriangle) {
     draw(c);
     const std::vector<Mapped> drawn = drawn_triangles(c);
     ASSERT_FALSE(drawn.empty());
+    const int last = c.texels - 1;
     int inside = 0;
-    for (int y = 0; y < SCREEN_H; ++y)
-        for (int x = 0; x < SCREEN_W; ++x) {
+    for (int y = 0; y < screen_h; ++y)
+        for (int x = 0; x < screen_w; ++x) {
             const double cx = x + 0.5, cy = y + 0.5;
             const uint32_t seen = pf::screen_pixel(x, y);
             const Mapped* in = nullptr;
@@ -167,31 +190,36 @@ TEST_P(BigTriangleTest, DrawsTheTextureMappingOfTheWholeTriangle) {
             in->texel(cx, cy, s, t, spread_s, spread_t);
             // A corner off by a pixel moves the mapping by the texels of a pixel.
             const double es = EDGE * spread_s + 1e-6, et = EDGE * spread_t + 1e-6;
-            auto range = [](double v, double e) {
-                return std::pair<int, int>{
-                    std::clamp(int(std::floor(v - e)) - SLACK, 0, TEXELS - 1),
-                    std::clamp(int(std::floor(v + e)) + SLACK, 0, TEXELS - 1)};
+            auto range = [last](double v, double e) {
+                return std::pair<int, int>{std::clamp(int(std::floor(v - e)) - SLACK, 0, last),
+                                           std::clamp(int(std::floor(v + e)) + SLACK, 0, last)};
             };
             const auto [s_lo, s_hi] = range(s, es);
             const auto [t_lo, t_hi] = range(t, et);
-            ASSERT_EQ(seen >> 16, 128u) << "not the texture at " << x << "," << y;
-            const int r = int(seen & 0xFF), g = int((seen >> 8) & 0xFF);
+            const int high = int(seen >> 16) - 128;
+            ASSERT_TRUE(high >= 0 && high < 16 && (high >> 2) <= last >> 8 &&
+                        (high & 3) <= last >> 8)
+                << "not the texture at " << x << "," << y;
+            const int r = int(seen & 0xFF) + 256 * (high >> 2);
+            const int g = int((seen >> 8) & 0xFF) + 256 * (high & 3);
             ASSERT_TRUE(r >= s_lo && r <= s_hi && g >= t_lo && g <= t_hi)
                 << "at " << x << "," << y << " texel " << r << "," << g << " expected " << s << ","
                 << t;
         }
-    EXPECT_GT(inside, SCREEN_W * SCREEN_H / 20);
+    EXPECT_GT(inside, screen_w * screen_h / 20);
 }
 
 // Pieces meet without gaps or overlaps: a see-through triangle blends once.
 TEST_P(BigTriangleTest, SeeThroughTriangleBlendsOnceEverywhere) {
     const Case& c = GetParam();
-    make_sprite(Q, 16, 16, std::vector<uint32_t>(256, pf::rgb(250, 250, 250)));
-    draw(c, 100);
+    make_sprite(
+        Q, c.clear_texels, c.clear_texels,
+        std::vector<uint32_t>(size_t(c.clear_texels) * c.clear_texels, pf::rgb(250, 250, 250)));
+    draw(c, c.alpha);
     const std::vector<Mapped> drawn = drawn_triangles(c);
     uint32_t blended = 0;
-    for (int y = 0; y < SCREEN_H; ++y)
-        for (int x = 0; x < SCREEN_W; ++x) {
+    for (int y = 0; y < screen_h; ++y)
+        for (int x = 0; x < screen_w; ++x) {
             bool inside = false;
             for (const Mapped& m : drawn) inside |= m.least_inside(x + 0.5, y + 0.5) >= EDGE;
             if (!inside) continue;

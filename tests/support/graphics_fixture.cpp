@@ -18,7 +18,7 @@ void GraphicsTest::SetUp() {
     pf::platform_set_up();
     ASSERT_TRUE(pf::init_display());
     ASSERT_TRUE(pf::init_quads());
-    ASSERT_TRUE(pf::open_screen(SCREEN_W, SCREEN_H, 32, "test"));
+    ASSERT_TRUE(pf::open_screen(screen_w, screen_h, 32, "test"));
 }
 
 void GraphicsTest::TearDown() {
@@ -29,7 +29,7 @@ void GraphicsTest::TearDown() {
 
 void GraphicsTest::clear_screen(uint32_t colour) {
     pf::start_drawing(pf::screen_output());
-    pf::draw_box(0, 0, SCREEN_W, SCREEN_H, colour);
+    pf::draw_box(0, 0, screen_w, screen_h, colour);
     pf::stop_drawing();
 }
 

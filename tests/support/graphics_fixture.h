@@ -22,6 +22,9 @@ class GraphicsTest : public ::testing::Test {
     void TearDown() override;
     // Override to change the configuration before set-up.
     virtual void configure(pf::HeadlessConfig&) {}
+    // The screen's size, read at set-up: a test may set another in configure.
+    int screen_w = SCREEN_W;
+    int screen_h = SCREEN_H;
 
     // Absolute path of a file in the test's base folder.
     std::string host_file(const std::string& name) const { return folder_->path + name; }
