@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -255,6 +256,10 @@ const Sliver SLIVERS[] = {
     {"collinear_mean_off_the_line", {0, 1, 3}, {2, 1, -1}},
     {"two_corners_in_one_place", {5, 5, 30}, {5, 5, 17}},
 };
+
+void PrintTo(const Sliver& sliver, std::ostream* out) {
+    *out << sliver.name;
+}
 
 class SliverTriangle : public ::testing::TestWithParam<Sliver> {};
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <zlib.h>
 
@@ -127,6 +128,10 @@ struct Change {
     const char* name;
     std::function<void(int n)> apply;
 };
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
 
 std::string change_name(const testing::TestParamInfo<Change>& info) {
     return info.param.name;

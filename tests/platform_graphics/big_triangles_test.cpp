@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ const Case CASES[] = {
     full_hd("NeedleAcrossTheScreen", {960 - 1.0e6, 540 - 1.0e5}, {960 + 1.0e6, 540 + 1.0e5 - 600},
             {960 + 1.0e6, 540 + 1.0e5 + 600}),
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BigTriangleTest : public GraphicsTest, public ::testing::WithParamInterface<Case> {
   protected:
