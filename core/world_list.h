@@ -10,10 +10,14 @@
 // - a walk that runs to its end leaves the last element current.
 // The index of the current element is kept alongside it, so list_index is
 // O(1) and select_element walks only from the nearest known position.
+// The nodes live in the list's own pool (core/node_pool.h), laid out in the
+// order they are made.
 #pragma once
 #include <cstdint>
 #include <iterator>
 #include <list>
+
+#include "core/node_pool.h"
 
 template <class Record>
 class WorldList {
@@ -103,6 +107,7 @@ class WorldList {
 
     void clear() {
         items_.clear();
+        pool_.rewind();
         reset();
     }
 
@@ -112,8 +117,10 @@ class WorldList {
     auto end() { return items_.end(); }
 
   private:
-    std::list<Record> items_;
-    typename std::list<Record>::iterator current_ = items_.end();
+    using Items = std::list<Record, PoolAllocator<Record>>;
+    NodePool pool_;  // before the list: it outlives the nodes
+    Items items_{PoolAllocator<Record>(&pool_)};
+    typename Items::iterator current_ = items_.end();
     int64_t index_ = -1;
 };
 
