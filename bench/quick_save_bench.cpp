@@ -62,14 +62,6 @@ double best_of(int runs, F&& f) {
     return best;
 }
 
-std::vector<int> piece_images() {
-    std::vector<int> numbers;
-    for (const TerrainPieceRecord& piece : terrain_piece_list)
-        for (int layer = 1; layer <= 4; ++layer)
-            numbers.push_back(piece_image_number(piece, layer));
-    return numbers;
-}
-
 // Every piece image's pixels, to compare after the load.
 std::vector<std::vector<uint32_t>> snapshot(const std::vector<int>& numbers) {
     std::vector<std::vector<uint32_t>> all;
@@ -102,7 +94,7 @@ void report_save(const char* what, double ms) {
 }
 
 void report_map(const char* name, bool changed_pieces_too) {
-    const std::vector<int> numbers = piece_images();
+    const std::vector<int> numbers = piece_image_numbers();
     std::printf("%s: %d terrain pieces, %zu images\n", name, count_list(terrain_piece_list),
                 numbers.size());
 
@@ -154,7 +146,7 @@ void report_map(const char* name, bool changed_pieces_too) {
 
     const std::vector<std::vector<uint32_t>> before = snapshot(numbers);
     const double load_ms = best_of(3, [] { quick_load(); });
-    const bool same = snapshot(piece_images()) == before;
+    const bool same = snapshot(piece_image_numbers()) == before;
     std::printf("  quick load:                                   %9.1f ms (pixels %s)\n", load_ms,
                 same ? "identical" : "DIFFERENT");
     const double after_load_ms = best_of(3, [] { quick_save(); });

@@ -27,6 +27,14 @@ int piece_image_number(const TerrainPieceRecord& piece, int layer) {
     return to_int32(piece.piece_id + float(layer * TERRAIN_IMAGE_BAND));
 }
 
+std::vector<int> piece_image_numbers() {
+    std::vector<int> numbers;
+    for (const TerrainPieceRecord& piece : terrain_piece_list)
+        for (int layer = 1; layer <= 4; ++layer)
+            numbers.push_back(piece_image_number(piece, layer));
+    return numbers;
+}
+
 namespace {
 
 // The images read for the pieces, waiting for finish_piece_images.
@@ -35,14 +43,6 @@ struct PendingImages {
     std::vector<int> numbers;  // every piece's four, for the key colour
 };
 PendingImages pending;
-
-std::vector<int> image_numbers() {
-    std::vector<int> numbers;
-    for (const TerrainPieceRecord& piece : terrain_piece_list)
-        for (int layer = 1; layer <= 4; ++layer)
-            numbers.push_back(piece_image_number(piece, layer));
-    return numbers;
-}
 
 bool add_image(const std::vector<uint8_t>* png, int level) {
     if (!png || png->empty())
@@ -54,7 +54,7 @@ bool add_image(const std::vector<uint8_t>* png, int level) {
 
 bool write_image_pack(const std::string& name) {
     pf::enable_png_encoder();
-    const std::vector<int> numbers = image_numbers();
+    const std::vector<int> numbers = piece_image_numbers();
     pf::prepare_sprite_pngs(numbers);
     bool complete = pf::create_pack(name);
     for (int n : numbers) complete &= add_image(pf::sprite_png(n), PACK_COMPRESSION_LEVEL);
@@ -65,7 +65,7 @@ bool write_image_pack(const std::string& name) {
 bool write_image_pack_plain(const std::string& name) {
     pf::enable_png_encoder();
     bool complete = pf::create_pack(name);
-    for (int n : image_numbers()) {
+    for (int n : piece_image_numbers()) {
         const std::vector<uint8_t> png = pf::encode_sprite_png_plain(n);
         complete &= add_image(&png, PLAIN_PACK_COMPRESSION_LEVEL);
     }

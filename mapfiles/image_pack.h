@@ -2,6 +2,7 @@
 // pieces (ground, second layer, front, cover).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/records.h"
 
@@ -30,3 +31,5 @@ void read_piece_images(const TerrainPieceRecord& piece);
 void finish_piece_images();
 // The sprite number of layer 1 to 4 of a piece.
 int piece_image_number(const TerrainPieceRecord& piece, int layer);
+// Every piece's four image numbers, in list order.
+std::vector<int> piece_image_numbers();

@@ -67,7 +67,6 @@ void fill_rects(uint32_t colour) {
         }
         picture_changed(picture, r.x, r.y, r.x + r.w, r.y + r.h);
     }
-    touch_sprite(state.target);
 }
 
 }  // namespace
@@ -164,7 +163,6 @@ void draw_text(int x, int y, const std::string& text, uint32_t colour, uint32_t 
             font_draw_on_screen(renderer, x, y, text, colour & PIXEL_COLOUR_MASK);
     } else if (Sprite* sprite = find_sprite(state.target)) {
         font_draw_into_picture(sprite->picture, x, y, text, colour & PIXEL_COLOUR_MASK);
-        touch_sprite(state.target);
     }
 }
 

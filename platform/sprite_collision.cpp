@@ -25,11 +25,12 @@ Overlap overlap_of(const Picture& pa, int xa, int ya, const Picture& pb, int xb,
             std::min<int64_t>(int64_t(ya) + pa.height, int64_t(yb) + pb.height)};
 }
 
-// Made when the pixels or the key changed since the mask was made; a sprite's
-// generation is never 0, so a mask never made is always out of date.
+// Made when the pixels or the key changed since the mask was made.
 const SolidMask& solid_mask(Sprite& sprite) {
     SolidMask& mask = sprite.solid_mask;
-    if (mask.generation == sprite.generation && mask.key_colour == sprite.key_colour) return mask;
+    if (mask.made && mask.generation == sprite.picture.generation &&
+        mask.key_colour == sprite.key_colour)
+        return mask;
     const Picture& p = sprite.picture;
     mask.words_per_row = (int64_t(p.width) + 63) / 64 + 1;
     mask.bits.assign(size_t(mask.words_per_row * p.height), 0);
@@ -40,7 +41,8 @@ const SolidMask& solid_mask(Sprite& sprite) {
         for (int64_t x = 0; x < p.width; ++x)
             if ((row[x] & PIXEL_COLOUR_MASK) != key) bits[x >> 6] |= uint64_t{1} << (x & 63);
     }
-    mask.generation = sprite.generation;
+    mask.made = true;
+    mask.generation = sprite.picture.generation;
     mask.key_colour = key;
     return mask;
 }

@@ -13,9 +13,6 @@ namespace pf {
 namespace {
 
 NumberedStore<Sprite> sprites;
-// Shared by all sprites, so that a sprite replaced under the same number
-// never repeats a generation that something derived from the old one holds.
-uint64_t last_generation = 0;
 
 // A load frees the pictures of every terrain piece and makes as many anew
 // right after. glibc would hand the freed memory back to the system at once
@@ -47,13 +44,8 @@ Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
     sprite.picture.height = picture.height;
     sprite.picture.pixels = std::move(picture.pixels);
     sprite.texture_mode = texture_mode;
-    sprite.generation = ++last_generation;
     drop_textures(picture);
     return &sprite;
-}
-
-void touch_sprite(int n) {
-    if (Sprite* sprite = sprites.find(n)) sprite->generation = ++last_generation;
 }
 
 bool sprite_shows_every_pixel(Sprite& sprite) {

@@ -10,11 +10,13 @@ namespace pf {
 // One bit per pixel of a sprite, set where the pixel is not the key colour,
 // for the pixel collision. Each row has a spare zero word at its end so that a
 // 64-bit window may start at any pixel of the row. Made from the pixels of
-// one generation under one key colour, and made anew when either changed.
+// one picture generation under one key colour, and made anew when either
+// changed. A replaced sprite starts without one.
 struct SolidMask {
     std::vector<uint64_t> bits;
     int64_t words_per_row = 0;
-    uint64_t generation = 0;  // 0: never made
+    bool made = false;
+    uint64_t generation = 0;
     uint32_t key_colour = 0;
 };
 
@@ -40,9 +42,8 @@ struct Sprite {
     Picture picture;
     uint32_t key_colour = 0;  // r + 256 g + 65536 b; black until set
     bool texture_mode = false;
-    // Changes, to a number no sprite has had before, whenever the pixels may
-    // have changed: every write into the CPU image calls touch_sprite.
-    uint64_t generation = 0;
+    // What is made from the pixels, each kept while picture.generation (which
+    // every write into the pixels bumps) and the key colour stay as they were.
     SolidMask solid_mask;
     SavedPng png;
     KeyScan key_scan;
@@ -62,8 +63,6 @@ inline const std::vector<uint8_t>* current_png(const Sprite& sprite) {
 Sprite* find_sprite(int n);
 // Puts the picture under n (taking its pixels), replacing what was there.
 Sprite* store_sprite(int n, Picture&& picture, bool texture_mode);
-// After any write into sprite n's pixels (drawing, plotting, text).
-void touch_sprite(int n);
 void erase_sprite(int n);
 // Destroys every sprite's GPU copies (the screen is going away).
 void drop_sprite_textures();

@@ -88,7 +88,6 @@ void set_sprite_pixel(int n, int x, int y, uint32_t colour) {
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) return;
     p.pixels[size_t(y) * p.width + x] = (colour & PIXEL_COLOUR_MASK) | PIXEL_OPAQUE;
     picture_changed(p, x, y, x + 1, y + 1);
-    touch_sprite(n);
 }
 
 }  // namespace pf

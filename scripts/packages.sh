@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game builds and runs with.
+# Installs the Debian 12 packages the game builds and runs with, and any
+# further ones named as arguments.
 set -euo pipefail
 packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libpng-dev zlib1g-dev libgtest-dev fonts-dejavu-core)
+  libpng-dev zlib1g-dev libgtest-dev fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,18 +12,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(mkdir -p "${2:-$root/build-fuzz}" && cd "${2:-$root/build-fuzz}" && pwd)
 jobs=${FUZZ_BUILD_JOBS:-3}
 
-# The game's own packages, then clang and its sanitizer and libFuzzer runtimes.
-bash "$root/scripts/packages.sh"
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=()
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# The game's own packages, and clang with its sanitizer and libFuzzer runtimes.
+bash "$root/scripts/packages.sh" clang libclang-rt-14-dev
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 launcher=()
