@@ -26,6 +26,8 @@ int screen_height();
 
 // Each service file sets itself up and releases everything it holds.
 void graphics_set_up();
+// The allocator's settings for the large pictures.
+void picture_memory_set_up();
 void graphics_release();
 void input_set_up();
 void input_release();

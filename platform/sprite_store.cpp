@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/internal.h"
 #include "platform/numbered_store.h"
 #include "platform/texels.h"
 
@@ -14,30 +15,29 @@ namespace {
 
 NumberedStore<Sprite> sprites;
 
+}  // namespace
+
+namespace internal {
+
 // A load frees the pictures of every terrain piece and makes as many anew
 // right after. glibc would hand the freed memory back to the system at once
 // (pictures are large blocks), and faulting fresh pages in costs more than
 // decoding the pictures; so the process keeps the memory it frees for its
 // next pictures.
-void keep_freed_picture_memory() {
+void picture_memory_set_up() {
 #if defined(__GLIBC__)
-    static const bool done = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-        return true;
-    }();
-    (void)done;
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
 #endif
 }
 
-}  // namespace
+}  // namespace internal
 
 Sprite* find_sprite(int n) {
     return sprites.find(n);
 }
 
 Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
-    keep_freed_picture_memory();
     erase_sprite(n);
     Sprite& sprite = sprites.make(n);
     sprite.picture.width = picture.width;

@@ -68,6 +68,7 @@ void platform_set_up() {
     }
     internal::clock_set_up();
     internal::files_set_up();
+    internal::picture_memory_set_up();
     internal::graphics_set_up();
     internal::input_set_up();
     internal::sound_set_up();
