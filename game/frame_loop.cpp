@@ -185,7 +185,7 @@ const Phase FRAME_PHASES[] = {
     {running, update_helicopters},
     {camera_free, move_free_camera},
     {always, draw_hud},
-    {menu_open, run_menu},
+    {menu_open, run_game_menu},
     {plain_play, draw_play_cursor},
     {in_editor, run_editor},
     {always, pace_frame},

@@ -62,10 +62,17 @@ bool is_safe_file_name(const text& name) {
     return pf::cp1250_to_utf8(name).size() + 8 <= 255;
 }
 
+// A random name is drawn again while a save of that name exists, so that
+// " Zapisz " with nothing chosen never overwrites a save.
 void resolve_save_name() {
     if (dialog_file_name.empty()) dialog_file_name = save_list_name(file_list_first);
-    if (dialog_file_name.empty())
-        dialog_file_name = "Random name," + pf::int_to_text(pf::random(RANDOM_SAVE_NAME_MAX));
+    constexpr int RANDOM_NAME_TRIES = 100;
+    for (int tries = 0; dialog_file_name.empty() && tries < RANDOM_NAME_TRIES; ++tries) {
+        const text name = "Random name," + pf::int_to_text(pf::random(RANDOM_SAVE_NAME_MAX));
+        if (!pf::file_exists("save\\" + name + ".dat") &&
+            !pf::file_exists("save\\" + name + ".pak"))
+            dialog_file_name = name;
+    }
 }
 
 void start_up_map_load() {
@@ -90,23 +97,26 @@ void quick_load() {
     if (snow_enabled == 1) spread_snow_after_quick_load();
 }
 
+// Steps after the read run whether or not anything was loaded: the panel
+// and the menu close. A named save that could not be read says so; the
+// empty first row loads nothing on purpose and says nothing.
 void panel_load() {
     dialog_file_name = save_list_name(file_list_first);
-    const bool loaded =
-        is_safe_file_name(dialog_file_name) && read_map_file("save\\" + dialog_file_name);
+    const text name = dialog_file_name;
+    const bool loaded = !name.empty() && is_safe_file_name(name) && read_map_file("save\\" + name);
     rescan_file_lists();
-    if (!loaded) {
-        // Nothing was loaded: the menu stays as it is, and says so.
-        status_message = std::string("Nie ma zapisu "_pl) + dialog_file_name;
-        dialog_file_name.clear();
-        return;
-    }
     close_panels_and_resume();
+    if (!loaded && !name.empty()) status_message = std::string("Nie ma zapisu "_pl) + name;
     if (snow_enabled == 1) spread_snow_around_view();
 }
 
 void panel_save() {
     resolve_save_name();
+    if (dialog_file_name.empty()) {
+        status_message = "Nie udało się zapisać gry"_pl;
+        close_panels_and_resume();
+        return;
+    }
     if (refuse_unsafe(dialog_file_name)) {
         dialog_file_name.clear();
         return;
@@ -118,9 +128,11 @@ void panel_save() {
     if (!saved) status_message = std::string("Nie udało się zapisać gry "_pl) + name;
 }
 
+// With no typed name the save of the first row is deleted; the empty entry 0
+// names no save, so nothing is deleted then (no random name here).
 void delete_save() {
-    resolve_save_name();
-    if (!refuse_unsafe(dialog_file_name)) {
+    if (dialog_file_name.empty()) dialog_file_name = save_list_name(file_list_first);
+    if (!dialog_file_name.empty() && !refuse_unsafe(dialog_file_name)) {
         pf::delete_file("save\\" + dialog_file_name + ".dat");
         pf::delete_file("save\\" + dialog_file_name + ".pak");
     }

@@ -1,5 +1,16 @@
 // The head-up display and the play cursor.
 #pragma once
+#include <cstdint>
 
+#include "core/records.h"
+
+// The frames-per-second counting, kept between frames.
+extern int32_t fps_last_second;
+extern int32_t fps_frame_count;
+extern text fps_text;
+
+// Status line, the followed unit's four bars, "Pauza", the frame counter
+// line and "FPS: ", over the world.
 void draw_hud();
+// The pointer in running play; also resets the editor's page to none.
 void draw_play_cursor();

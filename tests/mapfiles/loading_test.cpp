@@ -254,12 +254,16 @@ TEST(PanelLoad, TakesTheSelectedRowEvenWithATypedName) {
     expect_snow_around_view(before, 10, true);
 }
 
-TEST(PanelLoad, OfAMissingSaveSaysSoAndLeavesTheMenuOpen) {
+// Nothing is loaded, yet the panel and the menu close and the world resumes,
+// as after any load; a named save that could not be read says so, the empty
+// first row (or a row past the list) loads nothing on purpose and says
+// nothing.
+TEST(PanelLoad, OfAMissingSaveClosesTheMenuAndSaysSo) {
     struct Case {
         int32_t row;
-        const char* name;
+        const char* message;
     };
-    const Case cases[] = {{0, ""}, {1, "gone"}, {7, ""}};  // empty row, deleted, past the list
+    const Case cases[] = {{0, "before"}, {1, "Nie ma zapisu gone"}, {7, "before"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         GameHarness game;
@@ -272,16 +276,14 @@ TEST(PanelLoad, OfAMissingSaveSaysSoAndLeavesTheMenuOpen) {
         save_dialog_open = 0;
         load_dialog_open = 1;
         file_list_first = c.row;
+        status_message = "before";
         const Snow before = snow_now();
         panel_load();
-        EXPECT_EQ(status_message, pl("Nie ma zapisu "_pl) + c.name);
+        EXPECT_EQ(status_message, c.message);
         EXPECT_EQ(map_name, "kept");
         EXPECT_EQ(count_list(ladder_list), 1);
-        EXPECT_EQ(menu_state, 1);
-        EXPECT_EQ(load_dialog_open, 1);
-        EXPECT_EQ(simulation_running, 0);
-        EXPECT_EQ(dialog_file_name, "");
-        expect_same_snow(before);
+        expect_panels_closed_and_running();
+        expect_snow_around_view(before, 10, true);
         EXPECT_EQ(save_file_count, 0);  // rescanned
     }
 }

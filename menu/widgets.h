@@ -1,0 +1,126 @@
+// The interface's widget kit, immediate-mode: no widget object exists. The
+// code that owns an instance draws it every frame from its position, its
+// label and the value it shows, tests the mouse against it and applies the
+// reaction. Nothing survives the frame but the values edited and the shared
+// scroll positions. Every test reads mouse_button as sampled at the frame
+// start; there is no click edge, so a reaction repeats in every frame its
+// condition holds.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+
+#include "rendering/overlay.h"
+
+constexpr uint32_t BLACK_COLOUR = pf::rgb(0, 0, 0);
+constexpr uint32_t WHITE_COLOUR = pf::rgb(255, 255, 255);
+constexpr uint32_t BUTTON_FRAME_COLOURS[3] = {pf::rgb(76, 76, 76), pf::rgb(123, 123, 123),
+                                              pf::rgb(181, 181, 181)};
+constexpr uint32_t BUTTON_FACE_COLOUR = pf::rgb(194, 194, 194);
+constexpr uint32_t HOVER_OUTLINE_COLOUR = pf::rgb(227, 97, 28);
+constexpr uint32_t CHECK_RING_COLOURS[4] = {pf::rgb(64, 44, 0), pf::rgb(120, 82, 0),
+                                            pf::rgb(64, 44, 0), pf::rgb(254, 195, 114)};
+constexpr uint32_t CHECK_DOT_COLOURS[3] = {pf::rgb(189, 125, 0), pf::rgb(216, 143, 0),
+                                           pf::rgb(238, 158, 0)};
+constexpr uint32_t CIRCLE_LABEL_COLOUR = pf::rgb(217, 217, 222);
+constexpr uint32_t HOVER_DISC_COLOUR = pf::rgb(255, 16, 0);
+constexpr uint32_t INSET_PANEL_COLOURS[6] = {pf::rgb(0, 0, 0),       pf::rgb(255, 255, 255),
+                                             pf::rgb(228, 228, 228), pf::rgb(211, 211, 211),
+                                             pf::rgb(184, 184, 184), pf::rgb(154, 154, 154)};
+constexpr uint32_t LIST_TEXT_COLOUR = pf::rgb(130, 255, 125);
+constexpr uint32_t SLIDER_TRACK_COLOURS[4] = {pf::rgb(240, 240, 240), pf::rgb(220, 220, 220),
+                                              pf::rgb(180, 180, 180), pf::rgb(170, 170, 170)};
+
+// The text of the value field under the mouse, rebuilt from its value in
+// every hovered frame; one buffer for all fields.
+extern text edit_buffer;
+
+struct PanelOrigin {
+    int x, y;
+};
+// The anchor of the menu panels: (W / 2 - W / 4, H / 4).
+PanelOrigin panel_origin();
+
+// [SECTION] boxes and buttons
+// The mouse strictly inside the box: a pointer on its edge is outside.
+bool is_hot(int x, int y, int width, int height);
+void draw_bevelled_frame(int x, int y, int width, int height);
+void draw_bevelled_button(int x, int y, const text& label);
+bool bevelled_button_hot(int x, int y, const text& label);
+void draw_hover_outline(int x, int y, int width, int height);
+// Draws the button, then tells whether it acts this frame: hot with the left
+// button held. With an outline, the outline is drawn while it is hot.
+bool run_button(int x, int y, const text& label, bool outline = false);
+// A picture in a bevelled frame; acts while hot with the left button held.
+bool run_image_button(int x, int y, int picture);
+// A panel's or page's title in the front colour.
+void draw_page_heading(int x, int y, const text& heading);
+
+// [SECTION] value fields
+// A field's label: its prefix, the value's text and one blank. It is drawn
+// as a bevelled button and edited by typing while the mouse is over it (no
+// button needed); the label shows the value from before the frame's edit.
+struct FieldLimits {
+    int64_t minimum, maximum;
+};
+// The edit step of a hovered numeric field on the value's decimal text:
+// Backspace (once per release) drops a character, typed characters are
+// appended, the text is read as a number and clamped (above the maximum
+// first, then below the minimum). Holds for any number of digits.
+int64_t edit_number_text(const text& shown, std::optional<FieldLimits> limits);
+// One field per value type. A float field shows and receives whole numbers;
+// an integer field keeps its type's range (a value past it is held at its end
+// rather than wrapped). message, when given, is set in every hovered frame.
+void run_number_field(int x, int y, std::string_view prefix, int32_t& value,
+                      std::optional<FieldLimits> limits = std::nullopt,
+                      std::string_view message = {});
+void run_number_field(int x, int y, std::string_view prefix, int16_t& value,
+                      std::optional<FieldLimits> limits = std::nullopt,
+                      std::string_view message = {});
+void run_number_field(int x, int y, std::string_view prefix, int8_t& value,
+                      std::optional<FieldLimits> limits = std::nullopt,
+                      std::string_view message = {});
+void run_number_field(int x, int y, std::string_view prefix, uint8_t& value,
+                      std::optional<FieldLimits> limits = std::nullopt,
+                      std::string_view message = {});
+void run_number_field(int x, int y, std::string_view prefix, float& value,
+                      std::optional<FieldLimits> limits = std::nullopt,
+                      std::string_view message = {});
+void run_text_field(int x, int y, std::string_view prefix, text& value,
+                    std::string_view message = {});
+// The label a field draws for its value's text.
+text field_label(std::string_view prefix, const text& shown);
+
+// [SECTION] check circles
+void draw_check_circle(int x, int y, const text& label, bool on);
+// Hot over the square of the text height at (x, y); the label is not part.
+bool check_circle_hot(int x, int y, const text& label);
+// The check rule: right button sets 0 (message off), then left sets 1
+// (message on). Tested on the circle's square.
+void apply_check_rule(int x, int y, const text& label, int32_t& flag,
+                      std::string_view message_off = {}, std::string_view message_on = {});
+// The red disc drawn under a hot circle of the instances that have one.
+void draw_hover_disc(int x, int y);
+
+// [SECTION] lists
+void draw_inset_panel(int x, int y, int width, int height);
+struct ListBox {
+    int x, y, width, height;
+};
+// A list of names 0..count whose first visible row is the selection: the
+// first row from the scroll value, the heading and the inset panel, the rows
+// from the first down to the end of the list, then the scroll value clamped
+// to 0..count.
+void draw_list_panel(const std::vector<text>& names, int32_t count, float& scroll, int32_t& first,
+                     int heading_x, int heading_y, const text& heading, const ListBox& box);
+// The four scroll buttons, each drawn then tested: up by step, down by step,
+// up by four steps, down by four steps (that one at far_x).
+void run_scroll_buttons(int x, int y, float& scroll, float step, int far_x = 120);
+
+// [SECTION] slider
+// Title, the track screen_width / 2 wide at title_y + 20 and the knob at its
+// offset; the caller draws and tests the two step buttons.
+void draw_step_slider(const text& title, int title_y, int knob_offset);

@@ -1,0 +1,274 @@
+// The widget kit's rules, each on the real game: the pointer, buttons and
+// keys go through the platform layer's scripted input and the frame loop
+// samples them as in play.
+#include "menu/widgets.h"
+
+#include <climits>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "platform/drawing.h"
+#include "platform/headless.h"
+#include "platform/keyboard.h"
+
+#include "core/scan_codes.h"
+#include "core/world.h"
+
+#include "mapfiles/loading.h"
+
+#include "tests/menu/menu_driver.h"
+
+namespace {
+
+// [hot boxes]
+
+struct HotCase {
+    const char* name;
+    int mouse_x, mouse_y;
+    bool hot;
+};
+void PrintTo(const HotCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HotBox : public testing::TestWithParam<HotCase> {};
+
+// The box (100, 50) sized 40 x 20: only points strictly inside count.
+TEST_P(HotBox, OnlyStrictlyInsideCounts) {
+    const HotCase& c = GetParam();
+    mouse_x = c.mouse_x;
+    mouse_y = c.mouse_y;
+    EXPECT_EQ(is_hot(100, 50, 40, 20), c.hot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HotBox,
+    testing::Values(HotCase{"inside", 101, 51, true}, HotCase{"far_corner_inside", 139, 69, true},
+                    HotCase{"left_edge", 100, 60, false}, HotCase{"top_edge", 120, 50, false},
+                    HotCase{"right_edge", 140, 60, false}, HotCase{"bottom_edge", 120, 70, false},
+                    HotCase{"outside", 10, 10, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// [buttons repeat while held]
+
+TEST(Buttons, ActInEveryFrameTheLeftButtonIsHeldAndNeverOnTheRight) {
+    GameHarness game;
+    put_empty_saves(game, {"a", "b", "c"});
+    open_panel(game, " Wyczytaj ", 1);
+    ASSERT_EQ(load_dialog_open, 1);
+    ASSERT_EQ(save_file_count, 3);
+    const PanelOrigin o = panel_origin();
+    point_at(label_box(o.x, o.y - 40, " /\\ "));
+    game.frame();
+    EXPECT_EQ(list_scroll, 0.0f);  // hovering alone does nothing
+    hold_button(2);
+    game.frame();
+    EXPECT_EQ(list_scroll, 0.0f);
+    release_button(2);
+    hold_button(1);
+    for (int i = 0; i < 4; ++i) game.frame();
+    EXPECT_EQ(list_scroll, 1.0f);  // four frames at 0.25 are one row
+    release_button(1);
+    game.frame();
+    EXPECT_EQ(file_list_first, 1);
+    point_at(label_box(o.x + 60, o.y - 40, " /\\ x 4 "));
+    hold_button(1);
+    game.frame();
+    EXPECT_EQ(list_scroll, 2.0f);
+}
+
+// [value fields]
+
+// Runs one field after every frame, as an owning page would, with the
+// pointer over it.
+class FieldProbe {
+  public:
+    explicit FieldProbe(std::function<void()> field) : field_(std::move(field)) {}
+    void frame(GameHarness& game) {
+        game.frame();
+        if (begin_overlay_drawing()) {
+            field_();
+            pf::stop_drawing();
+        }
+    }
+    void type(GameHarness& game, const std::string& utf8) {
+        for (char c : utf8) {
+            if (c == '\b') {
+                pf::script_key_down(KEY_BACKSPACE);
+                frame(game);
+                pf::script_key_up(KEY_BACKSPACE);
+                frame(game);
+                continue;
+            }
+            pf::script_typing_key_down(30, std::string(1, c));
+            frame(game);
+            pf::script_key_up(30);
+            frame(game);
+        }
+    }
+
+  private:
+    std::function<void()> field_;
+};
+
+constexpr int FIELD_X = 300, FIELD_Y = 300;
+
+struct NumberCase {
+    const char* name;
+    int32_t start;
+    const char* typed;  // '\b' is a Backspace press
+    std::optional<FieldLimits> limits;
+    int32_t expected;
+};
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NumberField : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberField, TypedKeysEditTheShownDigits) {
+    const NumberCase& c = GetParam();
+    GameHarness game;
+    int32_t value = c.start;
+    FieldProbe probe([&] { run_number_field(FIELD_X, FIELD_Y, " Liczba: ", value, c.limits); });
+    point_at(FIELD_X + 5, FIELD_Y + 5);
+    probe.frame(game);
+    probe.type(game, c.typed);
+    probe.frame(game);
+    EXPECT_EQ(value, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberField,
+    testing::Values(NumberCase{"appends_to_the_value", 7, "3", std::nullopt, 73},
+                    NumberCase{"zero_is_replaced", 0, "5", std::nullopt, 5},
+                    NumberCase{"backspace_drops_a_digit", 73, "\b", std::nullopt, 7},
+                    NumberCase{"backspace_on_one_digit_gives_zero", 7, "\b", std::nullopt, 0},
+                    NumberCase{"above_the_maximum_is_the_maximum", 50, "0", FieldLimits{0, 100},
+                               100},
+                    NumberCase{"below_the_minimum_is_the_minimum", 5, "\b", FieldLimits{3, 100}, 3},
+                    NumberCase{"letters_read_as_zero", 0, "x", FieldLimits{-5, 5}, 0},
+                    NumberCase{"a_minus_sign_on_zero_keeps_zero", 0, "-", std::nullopt, 0},
+                    // Digits appended without end never wrap into a small number: the
+                    // value holds at the top of its range.
+                    NumberCase{"endless_digits_hold_at_the_top", 2147483647,
+                               "99999999999999999999999", std::nullopt, INT32_MAX},
+                    NumberCase{"endless_digits_under_a_limit", 99, "9999999999999999999999999",
+                               FieldLimits{0, 1000}, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberField, SmallFieldsHoldTheirRangeAndFloatsShowWholeNumbers) {
+    GameHarness game;
+    int8_t small = 120;
+    float real = 2.5f;  // shown as 2 (ties to even)
+    point_at(FIELD_X + 5, FIELD_Y + 5);
+    FieldProbe small_probe([&] { run_number_field(FIELD_X, FIELD_Y, " A: ", small); });
+    small_probe.frame(game);
+    small_probe.type(game, "0");
+    EXPECT_EQ(small, 127);
+    FieldProbe real_probe([&] { run_number_field(FIELD_X, FIELD_Y, " B: ", real); });
+    real_probe.type(game, "1");
+    EXPECT_EQ(real, 21.0f);
+}
+
+TEST(NumberField, BackspaceRemovesOneCharacterPerReleaseHoweverLongItIsHeld) {
+    GameHarness game;
+    int32_t value = 12345;
+    FieldProbe probe([&] { run_number_field(FIELD_X, FIELD_Y, " C: ", value); });
+    point_at(FIELD_X + 5, FIELD_Y + 5);
+    probe.frame(game);
+    pf::script_key_down(KEY_BACKSPACE);
+    for (int i = 0; i < 10; ++i) probe.frame(game);
+    pf::script_key_up(KEY_BACKSPACE);
+    probe.frame(game);
+    probe.frame(game);
+    EXPECT_EQ(value, 1234);
+}
+
+TEST(NumberField, OutsideTheFieldTypingDoesNothingAndTheMessageComesOnlyWhileHovered) {
+    GameHarness game;
+    int32_t value = 4;
+    FieldProbe probe(
+        [&] { run_number_field(FIELD_X, FIELD_Y, " D: ", value, std::nullopt, "komunikat"); });
+    point_at(10, 10);
+    status_message = "before";
+    probe.frame(game);
+    probe.type(game, "8");
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(status_message, "before");
+    // On the field's left edge it is still outside.
+    point_at(FIELD_X, FIELD_Y + 5);
+    probe.frame(game);
+    EXPECT_EQ(status_message, "before");
+    point_at(FIELD_X + 1, FIELD_Y + 5);
+    probe.frame(game);
+    EXPECT_EQ(status_message, "komunikat");
+    EXPECT_EQ(value, 4);
+}
+
+// [check circles]
+
+struct CircleCase {
+    const char* name;
+    int dx;  // from the circle's left edge
+    bool left, right;
+    int32_t start, expected;
+};
+void PrintTo(const CircleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CheckCircle : public testing::TestWithParam<CircleCase> {};
+
+TEST_P(CheckCircle, ReactsOnlyOverItsSquareAndTheRightButtonWins) {
+    const CircleCase& c = GetParam();
+    GameHarness game;
+    int32_t flag = c.start;
+    const int x = 200, y = 200;
+    const text label = " Opcja ";
+    FieldProbe probe([&] { apply_check_rule(x, y, label, flag, "off", "on"); });
+    point_at(x + c.dx, y + 5);
+    if (c.left) hold_button(1);
+    if (c.right) hold_button(2);
+    probe.frame(game);
+    EXPECT_EQ(flag, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckCircle,
+                         testing::Values(CircleCase{"left_turns_on", 5, true, false, 0, 1},
+                                         CircleCase{"right_turns_off", 5, false, true, 1, 0},
+                                         CircleCase{"both_turn_off", 5, true, true, 1, 0},
+                                         CircleCase{"label_does_nothing", 30, true, false, 0, 0},
+                                         CircleCase{"no_button_does_nothing", 5, false, false, 0,
+                                                    0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// [lists]
+
+TEST(ListPanel, ClampsItsFirstRowAndScrollToAListThatShrank) {
+    GameHarness game;
+    std::vector<text> names = {"", "a.dat", "b.dat", "c.dat"};
+    float scroll = 3.75f;
+    int32_t first = 0;
+    ASSERT_TRUE(begin_overlay_drawing());
+    draw_list_panel(names, 3, scroll, first, 10, 10, "x", {10, 30, 200, 200});
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(scroll, 3.0f);
+    names.resize(2);  // a rescan found fewer saves
+    scroll = 3.0f;
+    draw_list_panel(names, 1, scroll, first, 10, 10, "x", {10, 30, 200, 200});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(scroll, 1.0f);
+    scroll = -2.0f;
+    draw_list_panel(names, 1, scroll, first, 10, 10, "x", {10, 30, 200, 200});
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(scroll, 0.0f);
+    // A count that claims more names than the list holds draws what is there.
+    scroll = 9.0f;
+    draw_list_panel(names, 9, scroll, first, 10, 10, "x", {10, 30, 200, 200});
+    EXPECT_EQ(first, 9);
+    pf::stop_drawing();
+}
+
+}  // namespace
