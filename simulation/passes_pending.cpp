@@ -8,10 +8,6 @@ void update_rockets() {}
 void update_grenades() {}
 void update_guided_missiles() {}
 void make_far_soldiers_dormant() {}
-void update_blood() {}
-void update_corpses() {}
-void update_smoke() {}
 void update_pickups() {}
-void update_explosions() {}
 void wake_dormant_soldiers() {}
 void update_helicopters() {}
