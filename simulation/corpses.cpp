@@ -1,5 +1,6 @@
 // Corpses: they fall until they lie on ground, bleed while fresh, burst into
 // blood when a rocket passes close, and go 120 frames after death.
+#include <cstdint>
 #include "platform/clock.h"
 
 #include "core/images.h"
@@ -74,7 +75,9 @@ void update_corpses() {
         if (rests_on_pieces(*corpse)) falling = 0;
         if (inside_any_triangle(corpse->x + 23, corpse->y + 7)) falling = 0;
         if (falling == 1) corpse->y = corpse->y + CORPSE_FALL;
-        corpse->age = int8_t(corpse->age + 1);
+        // Held at the top of its int8: a corpse loaded as old as it can be
+        // must vanish like every other old corpse, not wrap back to young.
+        if (corpse->age < INT8_MAX) corpse->age = int8_t(corpse->age + 1);
         if (blood_enabled == 1 && corpse->age < BLEEDING_AGE) {
             const float direction = float(pf::random(360));
             const float vertical_speed = float(pf::random(3));

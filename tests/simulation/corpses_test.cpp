@@ -154,9 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Loaded, CorpseAge,
                                            AgeCase{"EndsNow", 119, true, false},
                                            AgeCase{"Aged120", 120, true, false},
                                            AgeCase{"Aged126", 126, true, false},
-                                           // An int8: 127 + 1 wraps to -128, a corpse that bleeds
-                                           // for 188 frames more and lives 248.
-                                           AgeCase{"Aged127Wraps", 127, false, true},
+                                           // The oldest an int8 holds does not wrap back to young.
+                                           AgeCase{"Aged127", 127, true, false},
                                            AgeCase{"Negative", -5, false, true}));
 
 // The rocket's centre (x + 8, y + 8) against the corpse's (x + 22, y + 8)
