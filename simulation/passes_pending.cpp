@@ -11,7 +11,6 @@ void make_far_soldiers_dormant() {}
 void update_blood() {}
 void update_corpses() {}
 void update_smoke() {}
-void update_pickups() {}
 void update_explosions() {}
 void wake_dormant_soldiers() {}
 void update_helicopters() {}
