@@ -111,6 +111,10 @@ struct LoadCase {
     int heli, soldier, expect;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class PilotLoad : public BoardingStep, public ::testing::WithParamInterface<LoadCase> {};
 
 // His rockets and guided missiles join the helicopter's, at most 100; sums
@@ -267,6 +271,10 @@ struct DeathCase {
     bool removed;
 };
 
+void PrintTo(const DeathCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class Death : public BoardingStep, public ::testing::WithParamInterface<DeathCase> {};
 
 // Below 0 he dies: a corpse of variant 1 to 10 and, one time in six, a
@@ -354,6 +362,10 @@ struct SoundCase {
     float dx, dy;  // from the listener's point to the soldier's
     int expect_volume;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class DeathSound : public BoardingStep, public ::testing::WithParamInterface<SoundCase> {};
 

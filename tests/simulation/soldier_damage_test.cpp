@@ -143,6 +143,10 @@ struct SprayCase {
     int flies_right;
 };
 
+void PrintTo(const SprayCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class RocketSpray : public DamageStep, public ::testing::WithParamInterface<SprayCase> {};
 
 // 50 to 100 drops, the bound drawn anew before each, spraying back along the
@@ -315,6 +319,10 @@ struct BleedCase {
     int health;
     int drops;
 };
+
+void PrintTo(const BleedCase& c, std::ostream* os) {
+    *os << "health " << c.health << ", " << c.drops << " drops";
+}
 
 class Bleeding : public DamageStep, public ::testing::WithParamInterface<BleedCase> {};
 
