@@ -1,0 +1,104 @@
+// Packages lying in the world: each falls, shaking sideways, until a corner
+// is inside a solid triangle or its image touches a terrain piece's ground,
+// and is removed once empty or out of the world. Whether it is held is
+// worked out anew in every frame, so a crater under a resting package lets it
+// fall again.
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/sprites.h"
+
+#include "core/images.h"
+#include "core/numeric.h"
+#include "core/world.h"
+
+#include "geometry/point_in_shape.h"
+
+#include "simulation/passes.h"
+
+namespace {
+
+constexpr float PACKAGE_SIZE = 16;
+constexpr float WORLD_MARGIN = 100;
+
+// The package's image is also its shape against the ground. A kind other than
+// the two (only a file can give one) is taken as a medkit.
+int package_image(const PickupRecord& p) {
+    return p.kind == 1 ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
+}
+
+// Strictly beyond the margin around the map; a position that is not a number
+// counts as outside, so such a package is removed instead of kept for good.
+bool outside_world(float x, float y) {
+    return !(x <= map_width + WORLD_MARGIN && x >= -WORLD_MARGIN &&
+             y <= map_height + WORLD_MARGIN && y >= -WORLD_MARGIN);
+}
+
+bool solid(const TriangleRecord& t) {
+    return t.material <= 1 || t.material >= 7;
+}
+
+// Water does not hold a package. The triangle walk is always made whole, so
+// that it leaves the list as every walk does.
+bool held_by_triangles(const PickupRecord& p) {
+    const int32_t left = to_int32(p.x), right = to_int32(p.x + PACKAGE_SIZE);
+    const int32_t top = to_int32(p.y), bottom = to_int32(p.y + PACKAGE_SIZE);
+    const int32_t corner_x[4] = {left, right, left, right};
+    const int32_t corner_y[4] = {top, top, bottom, bottom};
+    bool held = false;
+    reset_list(triangle_list);
+    while (const TriangleRecord* t = next_element(triangle_list)) {
+        if (held || !solid(*t)) continue;
+        const int32_t x1 = to_int32(t->x1), y1 = to_int32(t->y1), x2 = to_int32(t->x2),
+                      y2 = to_int32(t->y2), x3 = to_int32(t->x3), y3 = to_int32(t->y3);
+        for (int k = 0; k < 4 && !held; ++k)
+            held = point_in_triangle(x1, y1, x2, y2, x3, y3, corner_x[k], corner_y[k]) != 0;
+    }
+    return held;
+}
+
+// Only pieces whose box overlaps the package's are compared pixel by pixel,
+// and none once the package is held.
+bool held_by_pieces(const PickupRecord& p, bool held) {
+    const int image = package_image(p);
+    reset_list(terrain_piece_list);
+    while (const TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
+        if (held) continue;
+        if (!(p.x < piece->x + piece->width && p.x + PACKAGE_SIZE > piece->x &&
+              p.y < piece->y + piece->height && p.y + PACKAGE_SIZE > piece->y))
+            continue;
+        const int ground = to_int32(piece->piece_id + float(TERRAIN_IMAGE_BAND));
+        held = pf::sprite_pixel_collision(image, to_int32(p.x), to_int32(p.y), ground,
+                                          to_int32(piece->x), to_int32(piece->y)) != 0;
+    }
+    return held;
+}
+
+// -5 to +5 sideways and 0 to 2 down, so where a package lands varies.
+void fall(PickupRecord& p) {
+    const int32_t jitter = pf::random(10) - 5;
+    p.x += float(jitter);
+    p.y += float(pf::random(2));
+}
+
+// A package at a position that is not a number is held by nothing and is
+// removed at the end of its step.
+void step_package(PickupRecord& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        fall(p);
+        return;
+    }
+    const bool held = held_by_pieces(p, held_by_triangles(p));
+    if (!held) fall(p);
+}
+
+}  // namespace
+
+void update_pickups() {
+    if (simulation_running != 1) return;
+    reset_list(pickup_list);
+    while (PickupRecord* p = next_element(pickup_list)) {
+        step_package(*p);
+        if (p->amount <= 0 || outside_world(p->x, p->y)) delete_element(pickup_list);
+    }
+}
