@@ -4,7 +4,6 @@
 #include "simulation/soldier_steps.h"
 
 void target_soldiers() {}
-void control_computer_soldier(SoldierRecord&) {}
 void run_soldier_weapons(SoldierRecord&) {}
 void apply_soldier_damage(SoldierRecord&) {}
 void board_or_remove_soldier(SoldierRecord&) {}
