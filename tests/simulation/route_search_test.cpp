@@ -155,6 +155,31 @@ TEST_P(RouteSearch, ATraceLongerThan255StepsIsCut) {
     EXPECT_EQ(route_table.at(ROUTE, 256), 0);  // the start, over the last step
 }
 
+TEST_P(RouteSearch, ATraceThroughWaypointsWithoutLabelledNeighboursStillEnds) {
+    // Nothing linked: every step finds no neighbour, goes to waypoint 0 and
+    // stops at the cut, inside the row.
+    add_row(6);
+    route_search_start = 3;
+    route_search_goal = 4;
+    route_search_label[3] = 1;
+    pf::seed_random(11);
+    int16_t route_step = -1;
+    if (GetParam() == RouteSearchMethod::Fast)
+        trace_route_fast(ROUTE, route_step);
+    else
+        trace_route_literal(ROUTE, route_step);
+    const int32_t next = pf::random(1000000);
+    pf::seed_random(11);
+    EXPECT_EQ(next, pf::random(1000000));  // no draw without neighbours
+    EXPECT_EQ(route_search_steps, 256);
+    EXPECT_EQ(route_step, 255);
+    EXPECT_EQ(route_table.at(ROUTE, 0), 4);
+    std::vector<int> cells(256, 0);
+    cells[0] = 4;
+    EXPECT_EQ(route_cells(256), cells);
+    EXPECT_EQ(route_table.at(ROUTE, 256), 3);
+}
+
 struct SameStartAndGoal {
     const char* name;
     float distance;  // from the soldier's reference point to the start
