@@ -4,5 +4,4 @@
 #include "simulation/soldier_steps.h"
 
 void target_soldiers() {}
-void control_computer_soldier(SoldierRecord&) {}
 void run_soldier_weapons(SoldierRecord&) {}
