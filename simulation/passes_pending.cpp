@@ -4,8 +4,6 @@
 // own when it arrives.
 void update_bullets() {}
 void update_mounted_guns() {}
-void update_rockets() {}
-void update_grenades() {}
 void update_guided_missiles() {}
 void make_far_soldiers_dormant() {}
 void wake_dormant_soldiers() {}
