@@ -5,6 +5,5 @@
 
 void target_soldiers() {}
 void control_computer_soldier(SoldierRecord&) {}
-void run_soldier_weapons(SoldierRecord&) {}
 void apply_soldier_damage(SoldierRecord&) {}
 void board_or_remove_soldier(SoldierRecord&) {}
