@@ -4,4 +4,3 @@
 #include "simulation/soldier_steps.h"
 
 void target_soldiers() {}
-void run_soldier_weapons(SoldierRecord&) {}
