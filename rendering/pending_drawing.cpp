@@ -4,11 +4,4 @@
 #include "rendering/effects_drawing.h"
 #include "rendering/units_drawing.h"
 
-void draw_grenades() {}
-void draw_mounted_guns() {}
-void draw_guided_missiles() {}
 void draw_helicopters() {}
-void draw_explosions() {}
-void draw_rockets() {}
-void draw_smoke_pickups_corpses() {}
-void draw_bullets_and_blood() {}

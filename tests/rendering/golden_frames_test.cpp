@@ -232,4 +232,71 @@ TEST_F(GoldenFrame, Snow) {
     expect_matches("snow");
 }
 
+// One of each projectile, gun and effect with the generated pictures, nobody
+// followed: grenades at rest and turned in flight; mounted guns with their
+// barrels turned and one mount tilted; guided missiles on two headings; the
+// nine explosion frames, turned; rockets flying left and right, level and
+// climbing; smoke puffs; both pickups; the ten corpses; bullet streaks of
+// both teams and of no team (the head alone); blood drops on four headings.
+TEST_F(GoldenFrame, ProjectilesGunsAndEffects) {
+    const auto at_x = [](float sx) { return VIEW.world_x(sx); };
+    const auto at_y = [](float sy) { return VIEW.world_y(sy); };
+    const float grenade_headings[3] = {0, 135, 250.4f};
+    for (int k = 0; k < 3; ++k) {
+        GrenadeRecord* g = add_element(grenade_list);
+        g->x = at_x(14.0f + 16.0f * float(k)), g->y = at_y(30), g->heading = grenade_headings[k];
+    }
+    const float guns[3][2] = {{0, 0}, {0, 60}, {-12, 300}};  // tilt, barrel
+    for (int k = 0; k < 3; ++k) {
+        MountedGunRecord* g = add_element(mounted_gun_list);
+        g->x = at_x(70.0f + 70.0f * float(k)), g->y = at_y(4);
+        g->tilt = guns[k][0], g->gun_angle = guns[k][1];
+    }
+    const float missile_headings[2] = {45, 270};
+    for (int k = 0; k < 2; ++k) {
+        GuidedMissileRecord* m = add_element(guided_missile_list);
+        m->x = at_x(300.0f + 50.0f * float(k)), m->y = at_y(40), m->heading = missile_headings[k];
+    }
+    for (int f = 1; f <= 9; ++f) {
+        ExplosionRecord* e = add_element(explosion_list);
+        e->x = at_x(8.0f + 43.0f * float(f - 1)), e->y = at_y(82);
+        e->frame = int8_t(f), e->angle = 40.0f * float(f);
+    }
+    const float rockets[4][2] = {{0, 0}, {0, -20}, {1, 0}, {1, -30}};  // flies right, angle
+    for (int k = 0; k < 4; ++k) {
+        RocketRecord* r = add_element(rocket_list);
+        r->x = at_x(10.0f + 40.0f * float(k)), r->y = at_y(130);
+        r->flies_right = int8_t(rockets[k][0]), r->angle = rockets[k][1];
+    }
+    for (int k = 0; k < 6; ++k) {
+        SmokeRecord* puff = add_element(smoke_list);
+        puff->x = at_x(190.0f + 5.0f * float(k)), puff->y = at_y(132.0f - 3.0f * float(k % 3));
+        puff->life = 20;
+    }
+    for (int kind = 0; kind < 2; ++kind) {
+        PickupRecord* p = add_element(pickup_list);
+        p->x = at_x(260.0f + 30.0f * float(kind)), p->y = at_y(128), p->amount = 20;
+        p->kind = int8_t(kind);
+    }
+    for (int v = 1; v <= 10; ++v) {
+        CorpseRecord* c = add_element(corpse_list);
+        c->x = at_x(10.0f + 78.0f * float((v - 1) % 5)), c->y = at_y(v <= 5 ? 170.0f : 195.0f);
+        c->variant = int8_t(v);
+    }
+    const float bullets[3][3] = {{1, 20, -4}, {2, -20, 6}, {0, 14, 14}};  // team, vx, vy
+    for (int k = 0; k < 3; ++k) {
+        BulletRecord* b = add_element(bullet_list);
+        b->x = at_x(30.0f + 50.0f * float(k)), b->y = at_y(240);
+        b->team = int8_t(bullets[k][0]), b->vx = bullets[k][1], b->vy = bullets[k][2];
+    }
+    for (int k = 0; k < 4; ++k) {
+        BloodDropRecord* d = add_element(blood_list);
+        d->x = at_x(220.0f + 20.0f * float(k)), d->y = at_y(245);
+        d->direction = 45.0f + 90.0f * float(k);
+    }
+    followed_unit_name = "Nikt";
+    draw();
+    expect_matches("projectiles_guns_effects");
+}
+
 }  // namespace
