@@ -3,7 +3,6 @@
 // file of its own when it arrives, without the pass changing.
 #include "simulation/soldier_steps.h"
 
-void target_soldiers() {}
 void control_computer_soldier(SoldierRecord&) {}
 void run_soldier_weapons(SoldierRecord&) {}
 void apply_soldier_damage(SoldierRecord&) {}
