@@ -8,7 +8,10 @@
 // element is shared). The random draws come in a fixed order that the other
 // passes' draws follow: two per soldier target found (x, then y), two per
 // seat taken (the jump-out window), none elsewhere.
+#include "simulation/soldier_targeting.h"
+
 #include <cmath>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -19,6 +22,7 @@
 
 #include "simulation/line_of_sight.h"
 #include "simulation/scan_values.h"
+#include "simulation/soldier_grid.h"
 #include "simulation/soldier_steps.h"
 
 namespace {
@@ -40,6 +44,27 @@ constexpr int32_t JUMP_WINDOW_MIN = 5, JUMP_WINDOW_SPREAD = 5;
 // own x or y is not a number has none until a seat gives him one, and from
 // nowhere nothing is in range.
 bool self_placed = false;
+
+TargetingMethod method = TargetingMethod::Indexed;
+
+// Names and teams do not change during the step: the soldiers that a
+// personal target can be, those with the name sought and a team other than
+// 0, are gathered once per step and name, in list order.
+struct NamedSoldiers {
+    text name;
+    std::vector<const SoldierRecord*> soldiers;
+};
+std::vector<NamedSoldiers> named;
+
+const std::vector<const SoldierRecord*>& soldiers_named(const text& name) {
+    for (const NamedSoldiers& n : named)
+        if (n.name == name) return n.soldiers;
+    NamedSoldiers& n = named.emplace_back();
+    n.name = name;
+    for (const SoldierRecord& o : soldier_list)
+        if (o.name == name && o.team != 0) n.soldiers.push_back(&o);
+    return n.soldiers;
+}
 
 bool is_finite(float v) {
     return std::isfinite(v);
@@ -74,11 +99,19 @@ void aim_into_box(const SoldierRecord& o) {
 
 // The last visible enemy in list order wins, not the nearest.
 void scan_enemy_soldiers() {
-    reset_list(soldier_list);
-    while (const SoldierRecord* o = next_element(soldier_list)) {
-        if (o->team == scan_self_team || o->team == 0) continue;
-        if (sees_soldier(*o)) aim_into_box(*o);
+    const auto consider = [](const SoldierRecord& o) {
+        if (o.team == scan_self_team || o.team == 0) return;
+        if (sees_soldier(o)) aim_into_box(o);
+    };
+    if (method == TargetingMethod::Plain) {
+        reset_list(soldier_list);
+        while (const SoldierRecord* o = next_element(soldier_list)) consider(*o);
+        return;
     }
+    if (!self_placed) return;
+    // Only those within the range on both axes can be in range.
+    for (int32_t i : soldiers_near(float(scan_self_x), float(scan_self_y), TARGETING_RANGE - 1))
+        consider(grid_soldier(i));
 }
 
 // Empty is on foot and one blank is jumped out: neither is a seat, even in a
@@ -130,11 +163,16 @@ void consider_helicopter(const HelicopterRecord& h) {
 
 // Once per helicopter: the soldier named by target_name, of any side.
 void scan_personal_target() {
-    reset_list(soldier_list);
-    while (const SoldierRecord* o = next_element(soldier_list)) {
-        if (o->name != scan_self_target_name || o->team == 0) continue;
-        if (sees_soldier(*o)) aim_into_box(*o);
+    if (method == TargetingMethod::Plain) {
+        reset_list(soldier_list);
+        while (const SoldierRecord* o = next_element(soldier_list)) {
+            if (o->name != scan_self_target_name || o->team == 0) continue;
+            if (sees_soldier(*o)) aim_into_box(*o);
+        }
+        return;
     }
+    for (const SoldierRecord* o : soldiers_named(scan_self_target_name))
+        if (sees_soldier(*o)) aim_into_box(*o);
 }
 
 void scan_helicopters(const SoldierRecord& self) {
@@ -170,8 +208,10 @@ void visit(int64_t index) {
     s.aim_y = float(scan_target_y);
     s.has_target = int8_t(scan_found);
     if (self_placed) {
+        const float old_x = s.x, old_y = s.y;
         s.x = float(scan_self_x);
         s.y = float(scan_self_y);
+        if (method == TargetingMethod::Indexed) soldier_moved_in_grid(int32_t(index), old_x, old_y);
     }
     s.vertical_speed = scan_self_vertical_speed;
     s.riding_in = scan_self_riding_in;
@@ -179,8 +219,19 @@ void visit(int64_t index) {
 
 }  // namespace
 
+void set_targeting_method(TargetingMethod m) {
+    method = m;
+    set_sight_method(m == TargetingMethod::Plain ? SightMethod::Plain : SightMethod::Indexed);
+}
+
+TargetingMethod targeting_method() {
+    return method;
+}
+
 void target_soldiers() {
     prepare_sight_lines();
+    named.clear();
+    if (method == TargetingMethod::Indexed) build_soldier_grid();
     for (int64_t i = 1; i <= count_list(soldier_list); ++i) {
         const SoldierRecord* s = select_element(soldier_list, i - 1);
         if (s->team == 0) continue;

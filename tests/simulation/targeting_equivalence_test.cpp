@@ -1,12 +1,16 @@
-// The targeting's sight lines look only at the triangles near each segment,
-// through the triangle grid; the step must leave exactly what the plain walk
-// over every triangle leaves: the same records, the same random draws, the
-// same current triangle. Compared here on random worlds built to hit the
-// boundaries: whole, half and quarter pixels, slivers, level and upright
-// sides, huge triangles, riders, nameless soldiers and far-off coordinates.
+// The targeting looks only at the soldiers near the visited one and at the
+// triangles near each sight line, through grids; the step must leave exactly
+// what the plain walks over every soldier and every triangle leave: the same
+// records, the same random draws, the same current triangle. Compared here on
+// random worlds built to hit the boundaries: whole, half and quarter pixels,
+// soldiers just in and out of range and on the grid's cell borders, slivers,
+// level and upright sides, huge triangles, riders whose seats move them far,
+// nameless soldiers, positions that are no number, and far-off coordinates.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 
 #include "simulation/line_of_sight.h"
 #include "simulation/soldier_steps.h"
+#include "simulation/soldier_targeting.h"
 
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
@@ -66,7 +71,8 @@ class RandomWorld {
             h->team = int8_t(pick(0, 3));
         }
         for (int i = 0; i < shape_.soldiers; ++i) {
-            const float x = coordinate(shape_.spread), y = coordinate(shape_.spread / 2);
+            float x = coordinate(shape_.spread), y = coordinate(shape_.spread / 2);
+            place_at_an_edge(x, y);
             const std::string name = pick(0, 9) == 0 ? "" : "s" + std::to_string(i);
             SoldierRecord& s = add_soldier(x, y, name, pick(0, 3));
             s.vertical_speed = float(pick(0, 12)) / 4;
@@ -79,6 +85,44 @@ class RandomWorld {
     }
 
   private:
+    // Now and then just in or out of range of the soldier before, on a cell
+    // border of the soldiers' grid (and the next one just in range across
+    // it), or nowhere at all.
+    void place_at_an_edge(float& x, float& y) {
+        const float offsets[] = {998, 998.5f, 998.75f, 999, -998, -998.5f, -999};
+        const int partner_axis = next_partner_axis_;
+        next_partner_axis_ = -1;
+        const int kind = partner_axis >= 0 ? 0 : pick(0, 11);
+        switch (kind) {
+            case 0:
+            case 1: {
+                if (count_list(soldier_list) == 0) return;
+                const SoldierRecord& before =
+                    *select_element(soldier_list, count_list(soldier_list) - 1);
+                const float d = offsets[pick(0, 6)];
+                x = before.x, y = before.y;
+                const int axis = partner_axis >= 0 ? partner_axis : pick(0, 1);
+                (axis == 0 ? x : y) += d;
+                return;
+            }
+            case 2:
+            case 3: {
+                next_partner_axis_ = pick(0, 1);
+                float& v = next_partner_axis_ == 0 ? x : y;
+                v = std::round(v / 1024) * 1024 - float(pick(0, 2)) / 2;
+                return;
+            }
+            case 4: {
+                const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::infinity(), 1.0e12f, -3.0e9f};
+                (pick(0, 1) ? x : y) = odd[pick(0, 3)];
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
     void add_random_triangle() {
         const float cx = coordinate(shape_.spread), cy = coordinate(shape_.spread / 2);
         const int kind = pick(0, 9);
@@ -108,6 +152,7 @@ class RandomWorld {
 
     const Shape& shape_;
     std::mt19937 rng_;
+    int next_partner_axis_ = -1;  // 0 x, 1 y: the next soldier goes across a border
 };
 
 // What one targeting step leaves behind.
@@ -136,13 +181,13 @@ Outcome outcome() {
     return o;
 }
 
-Outcome run_steps(const Shape& shape, unsigned seed, SightMethod method, int steps) {
+Outcome run_steps(const Shape& shape, unsigned seed, TargetingMethod method, int steps) {
     RandomWorld world(shape, seed);
     world.build();
-    set_sight_method(method);
+    set_targeting_method(method);
     pf::seed_random(seed);
     for (int i = 0; i < steps; ++i) target_soldiers();
-    set_sight_method(SightMethod::Indexed);
+    set_targeting_method(TargetingMethod::Indexed);
     return outcome();
 }
 
@@ -158,8 +203,8 @@ TEST_F(TargetingEquivalence, TheGridGivesThePlainWalksTargetsOnRandomWorlds) {
         for (unsigned seed = 1; seed <= 8; ++seed) {
             // Three steps: the later ones start from rounded positions and
             // riders already seated (or jumped out).
-            const Outcome indexed = run_steps(shape, seed, SightMethod::Indexed, 3);
-            const Outcome plain = run_steps(shape, seed, SightMethod::Plain, 3);
+            const Outcome indexed = run_steps(shape, seed, TargetingMethod::Indexed, 3);
+            const Outcome plain = run_steps(shape, seed, TargetingMethod::Plain, 3);
             ASSERT_EQ(indexed, plain) << shape.name << " seed " << seed;
             found += indexed.found;
             units += shape.soldiers;
@@ -178,6 +223,40 @@ TEST_F(TargetingEquivalence, TheGridGivesThePlainWalksTargetsOnRandomWorlds) {
     EXPECT_GT(changed_by_triangles, 16);
     clear_soldier_world();
     clear_list(triangle_list);
+}
+
+// Two enemies just in and out of range of each other across a cell border
+// of the soldiers' grid, along either axis, each seen from the other.
+TEST_F(TargetingEquivalence, EnemiesAcrossACellBorderOfTheSoldiersGrid) {
+    const float borders[] = {0, 1024, -1024, 2048 * 977};
+    const float offsets[] = {997, 998, 998.5f, 998.75f, 999, -997, -998, -998.5f, -998.75f, -999};
+    int found = 0;
+    for (float border : borders) {
+        for (float offset : offsets) {
+            for (int axis = 0; axis < 2; ++axis) {
+                Outcome outcomes[2];
+                for (int m = 0; m < 2; ++m) {
+                    clear_soldier_world();
+                    clear_list(triangle_list);
+                    const float x = axis == 0 ? border : 7, y = axis == 0 ? 7 : border;
+                    add_soldier(x, y, "a", 1);
+                    add_soldier(x + (axis == 0 ? offset : 0), y + (axis == 0 ? 0 : offset), "b", 2);
+                    set_targeting_method(m == 0 ? TargetingMethod::Indexed
+                                                : TargetingMethod::Plain);
+                    pf::seed_random(7);
+                    target_soldiers();
+                    outcomes[m] = outcome();
+                }
+                set_targeting_method(TargetingMethod::Indexed);
+                ASSERT_EQ(outcomes[0], outcomes[1])
+                    << "border " << border << " offset " << offset << " axis " << axis;
+                found += outcomes[0].found;
+            }
+        }
+    }
+    EXPECT_GT(found, 40);
+    EXPECT_LT(found, 120);
+    clear_soldier_world();
 }
 
 // The single test on its own: the same answer, the same sight_blocked and
