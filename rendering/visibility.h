@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/sight_lines.h"
+
 // Culling margins around the screen, in pixels, by pass. Soldiers use one
 // screen across and down (in_view_margin with screen_width, screen_height).
 constexpr float DECORATION_MARGIN = 512;
@@ -25,10 +27,6 @@ bool box_in_view(float x, float y, float width, float height);
 // A test point on an object, world coordinates; rounded when tested.
 struct SightPoint {
     float x, y;
-};
-// A sight segment in whole pixels.
-struct SightLine {
-    int32_t ax, ay, bx, by;
 };
 // The segment from a whole-pixel point to a world point, rounded.
 SightLine sight_line(int32_t from_x, int32_t from_y, float to_x, float to_y);

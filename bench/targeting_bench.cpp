@@ -1,0 +1,157 @@
+// The soldier targeting step's cost per frame, headless: 1000 soldiers of
+// three teams standing and falling over a generated large map (20000
+// triangles along a wavy surface), and helicopters of each team with riders.
+// Every soldier looks for enemies within 999 pixels, each through a sight
+// line against the triangles.
+//
+// The same steps run twice from the same world and the same random seed:
+// the game's way (the soldiers near each one through their grid, the sight
+// lines through the triangle grid) and the plain way (the whole soldier list
+// for every soldier and every helicopter, every triangle for every sight
+// line). The worlds and the random draws must come out the same after every
+// step; the times and their ratio are printed.
+//
+//   bench_targeting [base folder]   (default: the program's folder)
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+
+#include "core/world.h"
+
+#include "simulation/line_of_sight.h"
+#include "simulation/soldier_steps.h"
+#include "simulation/soldier_targeting.h"
+
+#include "bench/bench_support.h"
+#include "tools/worldgen/ground_band.h"
+#include "tools/worldgen/soldier_hash.h"
+
+namespace {
+
+using bench::Clock;
+using bench::ms_since;
+using worldgen::wavy_surface;
+
+constexpr int STEPS = 40;
+// The plain walk takes seconds a step: fewer steps.
+constexpr int PLAIN_STEPS = 2;
+constexpr int SOLDIERS = 1000, HELICOPTERS = 30, RIDERS_PER_HELICOPTER = 3;
+constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
+constexpr uint64_t SEED = 2024;
+
+void build_map() {
+    std::mt19937 rng(SEED);
+    clear_list(triangle_list);
+    clear_list(soldier_list);
+    clear_list(helicopter_list);
+    map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
+    // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
+    worldgen::add_ground_band(400, 100, 25, [](int, int r) { return r % 3 == 0 ? 7 : 1; });
+    std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100), above(0, 600);
+    for (int i = 0; i < HELICOPTERS; ++i) {
+        HelicopterRecord* h = add_element(helicopter_list);
+        h->x = std::round(along(rng));
+        h->y = wavy_surface(h->x) - 700;
+        h->tilt = float(i % 7) * 3 - 9;
+        h->facing_left = int8_t(i % 2);
+        h->pilot_name = "Pilot" + std::to_string(i);
+        h->team = int8_t(1 + i % 3);
+        h->health = 100;
+    }
+    for (int i = 0; i < SOLDIERS; ++i) {
+        SoldierRecord* s = add_element(soldier_list);
+        s->x = std::round(along(rng));
+        // A third on the surface, the rest falling from up to 600 pixels.
+        s->y = wavy_surface(s->x + 12) - 33 - (i % 3 == 0 ? 0 : std::round(above(rng)));
+        s->name = "Bench" + std::to_string(i);
+        s->team = int8_t(1 + i % 3);
+        s->health = 100;
+        s->has_parachute = int8_t(i % 2);
+        s->destination_x = along(rng);
+        if (i < HELICOPTERS * RIDERS_PER_HELICOPTER) {
+            const int h = i / RIDERS_PER_HELICOPTER;
+            s->riding_in = "Pilot" + std::to_string(h);
+            s->team = int8_t(1 + h % 3);
+        }
+    }
+}
+
+// The soldiers' targeting results and the next random draw.
+uint64_t world_hash() {
+    uint64_t hash = worldgen::soldiers_hash();
+    for (const SoldierRecord& s : soldier_list) {
+        hash = worldgen::mix(hash, s.aim_x);
+        hash = worldgen::mix(hash, s.aim_y);
+        hash = worldgen::mix(hash, float(s.has_target));
+        hash = worldgen::mix(hash, float(s.riding_in.size()));
+    }
+    return worldgen::mix(hash, float(pf::random(1 << 20)));
+}
+
+struct Run {
+    double ms = 0;
+    std::vector<uint64_t> hashes;  // after each step
+    int with_target = 0;           // after the last step
+};
+
+Run run_steps(TargetingMethod method, int steps) {
+    build_map();
+    set_targeting_method(method);
+    pf::seed_random(SEED);
+    Run run;
+    for (int f = 0; f < steps; ++f) {
+        const auto t = Clock::now();
+        target_soldiers();
+        run.ms += ms_since(t);
+        // The draw that the hash takes is made in both runs alike.
+        run.hashes.push_back(world_hash());
+    }
+    for (const SoldierRecord& s : soldier_list) run.with_target += s.has_target == 1;
+    set_targeting_method(TargetingMethod::Indexed);
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::start_headless({}, argc, argv)) return 1;
+    simulation_running = 1;
+
+    const Run indexed = run_steps(TargetingMethod::Indexed, STEPS);
+    const Run plain = run_steps(TargetingMethod::Plain, PLAIN_STEPS);
+    size_t same = 0;
+    while (same < plain.hashes.size() && indexed.hashes[same] == plain.hashes[same]) ++same;
+    const bool equal = same == plain.hashes.size();
+
+    // The check that finds the triangle grid unchanged, which the step makes
+    // first, on its own.
+    const auto start = Clock::now();
+    for (int f = 0; f < STEPS; ++f) prepare_sight_lines();
+    const double grid_ms = ms_since(start) / STEPS;
+
+    std::printf(
+        "soldier targeting: %d soldiers of 3 teams (%d riding), %d helicopters, %d triangles, "
+        "%d steps (the plain walk %d)\n",
+        count_list(soldier_list), HELICOPTERS * RIDERS_PER_HELICOPTER, count_list(helicopter_list),
+        count_list(triangle_list), STEPS, PLAIN_STEPS);
+    const double indexed_ms = indexed.ms / STEPS, plain_ms = plain.ms / PLAIN_STEPS;
+    std::printf("  indexed: %10.3f ms per step (%.3f microseconds per soldier)\n", indexed_ms,
+                indexed_ms * 1000.0 / SOLDIERS);
+    std::printf("  plain:   %10.3f ms per step (%.3f microseconds per soldier)\n", plain_ms,
+                plain_ms * 1000.0 / SOLDIERS);
+    std::printf("  ratio plain / indexed: %8.1f\n", plain_ms / indexed_ms);
+    std::printf("  unchanged grid check:  %8.3f ms per step\n", grid_ms);
+    std::printf("  soldiers with a target after the last step: %d of %d\n", indexed.with_target,
+                SOLDIERS);
+    std::printf("  results: %s (%zu of %zu steps the same world and draws)\n",
+                equal ? "equal" : "DIFFERENT", same, plain.hashes.size());
+    pf::shutdown_and_exit();
+    return equal ? 0 : 1;
+}

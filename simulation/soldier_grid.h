@@ -1,0 +1,23 @@
+// The soldiers of soldier_list by where they stand, for the targeting step:
+// the soldiers within a reach of a point are only the few in the cells
+// around it, not the whole list. Built at the start of the step and told of
+// every position the step writes, so that it always holds the positions the
+// plain walk would read. Candidates come back in list order.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/records.h"
+
+// Every soldier of soldier_list, by list position; the list must not gain
+// or lose soldiers until the next build.
+void build_soldier_grid();
+// Soldier i (list position) was at (old_x, old_y) and stands at his record's
+// position now.
+void soldier_moved_in_grid(int32_t i, float old_x, float old_y);
+// List positions, rising, of every soldier whose x and y both lie less than
+// `reach` from (x, y); others too, but never one outside. Soldiers whose
+// position is no number, or too far out for any whole-pixel point, are never
+// among them. Valid until the next call.
+const std::vector<int32_t>& soldiers_near(float x, float y, float reach);
+SoldierRecord& grid_soldier(int32_t i);

@@ -1,6 +1,0 @@
-// The soldier steps that are not in the game yet. They hold their places in
-// the pass's order (simulation/soldier_steps.h) so that each can move out to a
-// file of its own when it arrives, without the pass changing.
-#include "simulation/soldier_steps.h"
-
-void target_soldiers() {}

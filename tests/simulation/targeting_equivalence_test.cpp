@@ -1,0 +1,297 @@
+// The targeting looks only at the soldiers near the visited one and at the
+// triangles near each sight line, through grids; the step must leave exactly
+// what the plain walks over every soldier and every triangle leave: the same
+// records, the same random draws, the same current triangle. Compared here on
+// random worlds built to hit the boundaries: whole, half and quarter pixels,
+// soldiers just in and out of range and on the grid's cell borders, slivers,
+// level and upright sides, huge triangles, riders whose seats move them far,
+// nameless soldiers, positions that are no number, and far-off coordinates.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+#include "core/world.h"
+
+#include "simulation/line_of_sight.h"
+#include "simulation/soldier_steps.h"
+#include "simulation/soldier_targeting.h"
+
+#include "tests/simulation/soldier_world.h"
+#include "tests/support/game_harness.h"
+
+#include "tools/worldgen/tie_coordinate.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    float centre;  // far from the origin for the rounding of large values
+    float spread;  // units and triangles within +-spread of the centre
+    int soldiers, helicopters, triangles;
+};
+
+const Shape SHAPES[] = {
+    {"crowded", 0, 600, 40, 3, 300},
+    {"wide", 0, 3000, 80, 5, 800},
+    {"open", 0, 1500, 50, 2, 20},
+    {"far away", 1.0e6f, 1500, 50, 4, 400},
+};
+
+const char* const PILOTS[] = {"Alfa", "Bravo", "", " ", "Pusty"};
+
+class RandomWorld {
+  public:
+    RandomWorld(const Shape& shape, unsigned seed) : shape_(shape), rng_(seed) {}
+
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    float coordinate(float spread) {
+        return shape_.centre + worldgen::tie_coordinate(rng_, -spread, spread);
+    }
+
+    void build() {
+        clear_soldier_world();
+        clear_list(triangle_list);
+        for (int i = 0; i < shape_.triangles; ++i) add_random_triangle();
+        for (int i = 0; i < shape_.helicopters; ++i) {
+            HelicopterRecord* h = add_element(helicopter_list);
+            h->x = coordinate(shape_.spread);
+            h->y = coordinate(shape_.spread / 2);
+            h->horizontal_speed = float(pick(-8, 8)) / 2;
+            h->vertical_speed = float(pick(-8, 8)) / 4;
+            h->tilt = float(pick(-400, 400)) / 8;
+            h->facing_left = int8_t(pick(0, 1));
+            h->pilot_name = PILOTS[pick(0, 4)];
+            h->team = int8_t(pick(0, 3));
+        }
+        for (int i = 0; i < shape_.soldiers; ++i) {
+            float x = coordinate(shape_.spread), y = coordinate(shape_.spread / 2);
+            place_at_an_edge(x, y);
+            const std::string name = pick(0, 9) == 0 ? "" : "s" + std::to_string(i);
+            SoldierRecord& s = add_soldier(x, y, name, pick(0, 3));
+            s.vertical_speed = float(pick(0, 12)) / 4;
+            s.has_parachute = int8_t(pick(0, 1));
+            s.aim_x = 5, s.aim_y = 6, s.has_target = int8_t(pick(0, 1));
+            const int ride = pick(0, 9);
+            s.riding_in = ride < 5 ? "" : ride < 8 ? PILOTS[pick(0, 4)] : "gone";
+            s.destination_x = coordinate(shape_.spread);
+        }
+    }
+
+  private:
+    // Now and then just in or out of range of the soldier before, on a cell
+    // border of the soldiers' grid (and the next one just in range across
+    // it), or nowhere at all.
+    void place_at_an_edge(float& x, float& y) {
+        const float offsets[] = {998, 998.5f, 998.75f, 999, -998, -998.5f, -999};
+        const int partner_axis = next_partner_axis_;
+        next_partner_axis_ = -1;
+        const int kind = partner_axis >= 0 ? 0 : pick(0, 11);
+        switch (kind) {
+            case 0:
+            case 1: {
+                if (count_list(soldier_list) == 0) return;
+                const SoldierRecord& before =
+                    *select_element(soldier_list, count_list(soldier_list) - 1);
+                const float d = offsets[pick(0, 6)];
+                x = before.x, y = before.y;
+                const int axis = partner_axis >= 0 ? partner_axis : pick(0, 1);
+                (axis == 0 ? x : y) += d;
+                return;
+            }
+            case 2:
+            case 3: {
+                next_partner_axis_ = pick(0, 1);
+                float& v = next_partner_axis_ == 0 ? x : y;
+                v = std::round(v / 1024) * 1024 - float(pick(0, 2)) / 2;
+                return;
+            }
+            case 4: {
+                const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
+                                     std::numeric_limits<float>::infinity(), 1.0e12f, -3.0e9f};
+                (pick(0, 1) ? x : y) = odd[pick(0, 3)];
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    void add_random_triangle() {
+        const float cx = coordinate(shape_.spread), cy = coordinate(shape_.spread / 2);
+        const int kind = pick(0, 9);
+        const float size = kind == 0 ? 4000 : kind <= 2 ? 3 : 150;
+        const auto near = [&](float v) { return v + worldgen::tie_coordinate(rng_, -size, size); };
+        float x1 = near(cx), y1 = near(cy), x2 = near(cx), y2 = near(cy), x3 = near(cx),
+              y3 = near(cy);
+        switch (kind) {
+            case 3:  // two corners in one place
+                x3 = x1, y3 = y1;
+                break;
+            case 4:  // corners on one line
+                x3 = x2 + (x2 - x1), y3 = y2 + (y2 - y1);
+                break;
+            case 5:  // thin
+                x3 = x2 + 1, y3 = y2;
+                break;
+            case 6:  // level and upright sides, as maps are drawn
+                x2 = x1 + float(pick(10, 300)), y2 = y1;
+                x3 = x1, y3 = y1 + float(pick(10, 300));
+                break;
+            default:
+                break;
+        }
+        add_triangle(x1, y1, x2, y2, x3, y3, pick(0, 12));
+    }
+
+    const Shape& shape_;
+    std::mt19937 rng_;
+    int next_partner_axis_ = -1;  // 0 x, 1 y: the next soldier goes across a border
+};
+
+// What one targeting step leaves behind.
+struct Outcome {
+    std::vector<uint32_t> soldier_bits;
+    std::vector<std::string> riding;
+    int32_t next_draw;
+    int32_t current_triangle;
+    int found;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome outcome() {
+    Outcome o;
+    o.found = 0;
+    for (const SoldierRecord& s : soldier_list) {
+        for (float v : {s.x, s.y, s.vertical_speed, s.aim_x, s.aim_y})
+            o.soldier_bits.push_back(std::bit_cast<uint32_t>(v));
+        o.soldier_bits.push_back(uint32_t(s.has_target));
+        o.riding.push_back(s.riding_in);
+        o.found += s.has_target == 1;
+    }
+    o.next_draw = pf::random(1 << 30);
+    o.current_triangle = list_index(triangle_list);
+    return o;
+}
+
+Outcome run_steps(const Shape& shape, unsigned seed, TargetingMethod method, int steps) {
+    RandomWorld world(shape, seed);
+    world.build();
+    set_targeting_method(method);
+    pf::seed_random(seed);
+    for (int i = 0; i < steps; ++i) target_soldiers();
+    set_targeting_method(TargetingMethod::Indexed);
+    return outcome();
+}
+
+class TargetingEquivalence : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(game.started()); }
+    GameHarness game;
+};
+
+TEST_F(TargetingEquivalence, TheGridGivesThePlainWalksTargetsOnRandomWorlds) {
+    int found = 0, units = 0, changed_by_triangles = 0;
+    for (const Shape& shape : SHAPES) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            // Three steps: the later ones start from rounded positions and
+            // riders already seated (or jumped out).
+            const Outcome indexed = run_steps(shape, seed, TargetingMethod::Indexed, 3);
+            const Outcome plain = run_steps(shape, seed, TargetingMethod::Plain, 3);
+            ASSERT_EQ(indexed, plain) << shape.name << " seed " << seed;
+            found += indexed.found;
+            units += shape.soldiers;
+            // The same world without its triangles: the sight lines mattered.
+            RandomWorld world(shape, seed);
+            world.build();
+            clear_list(triangle_list);
+            pf::seed_random(seed);
+            for (int i = 0; i < 3; ++i) target_soldiers();
+            changed_by_triangles += outcome().found != indexed.found;
+        }
+    }
+    // Both answers came up often, and the triangles hid targets in most worlds.
+    EXPECT_GT(found, units / 5);
+    EXPECT_LT(found, units * 4 / 5);
+    EXPECT_GT(changed_by_triangles, 16);
+    clear_soldier_world();
+    clear_list(triangle_list);
+}
+
+// Two enemies just in and out of range of each other across a cell border
+// of the soldiers' grid, along either axis, each seen from the other.
+TEST_F(TargetingEquivalence, EnemiesAcrossACellBorderOfTheSoldiersGrid) {
+    const float borders[] = {0, 1024, -1024, 2048 * 977};
+    const float offsets[] = {997, 998, 998.5f, 998.75f, 999, -997, -998, -998.5f, -998.75f, -999};
+    int found = 0;
+    for (float border : borders) {
+        for (float offset : offsets) {
+            for (int axis = 0; axis < 2; ++axis) {
+                Outcome outcomes[2];
+                for (int m = 0; m < 2; ++m) {
+                    clear_soldier_world();
+                    clear_list(triangle_list);
+                    const float x = axis == 0 ? border : 7, y = axis == 0 ? 7 : border;
+                    add_soldier(x, y, "a", 1);
+                    add_soldier(x + (axis == 0 ? offset : 0), y + (axis == 0 ? 0 : offset), "b", 2);
+                    set_targeting_method(m == 0 ? TargetingMethod::Indexed
+                                                : TargetingMethod::Plain);
+                    pf::seed_random(7);
+                    target_soldiers();
+                    outcomes[m] = outcome();
+                }
+                set_targeting_method(TargetingMethod::Indexed);
+                ASSERT_EQ(outcomes[0], outcomes[1])
+                    << "border " << border << " offset " << offset << " axis " << axis;
+                found += outcomes[0].found;
+            }
+        }
+    }
+    EXPECT_GT(found, 40);
+    EXPECT_LT(found, 120);
+    clear_soldier_world();
+}
+
+// The single test on its own: the same answer, the same sight_blocked and
+// the last triangle current, for segments of every direction, upright and
+// level ones and single points among them.
+TEST_F(TargetingEquivalence, OneSightLineGivesThePlainWalksAnswer) {
+    std::mt19937 rng(99);
+    const auto at = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    RandomWorld world(SHAPES[1], 5);
+    world.build();
+    prepare_sight_lines();
+    int blocked = 0;
+    const int tests = 20000;
+    for (int i = 0; i < tests; ++i) {
+        const int32_t ax = at(-3000, 3000), ay = at(-1500, 1500);
+        int32_t bx = ax + at(-600, 600), by = ay + at(-600, 600);
+        if (i % 5 == 1) bx = ax;
+        if (i % 5 == 2) by = ay;
+        if (i % 17 == 0) bx = ax, by = ay;
+        reset_list(triangle_list);
+        set_sight_method(SightMethod::Plain);
+        const bool plain = sight_is_free(ax, ay, bx, by);
+        const int32_t plain_blocked = sight_blocked, plain_current = list_index(triangle_list);
+        reset_list(triangle_list);
+        set_sight_method(SightMethod::Indexed);
+        const bool indexed = sight_is_free(ax, ay, bx, by);
+        ASSERT_EQ(indexed, plain) << ax << "," << ay << " to " << bx << "," << by;
+        ASSERT_EQ(sight_blocked, plain_blocked);
+        ASSERT_EQ(list_index(triangle_list), plain_current);
+        blocked += !plain;
+    }
+    EXPECT_GT(blocked, tests / 10);
+    EXPECT_LT(blocked, tests * 9 / 10);
+    clear_soldier_world();
+    clear_list(triangle_list);
+}
+
+}  // namespace
