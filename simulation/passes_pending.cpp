@@ -7,4 +7,3 @@ void update_mounted_guns() {}
 void update_guided_missiles() {}
 void make_far_soldiers_dormant() {}
 void wake_dormant_soldiers() {}
-void update_helicopters() {}
