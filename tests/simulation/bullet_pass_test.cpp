@@ -63,6 +63,10 @@ struct FlightCase {
     float slowed_vx, slowed_vy;
 };
 
+void PrintTo(const FlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 using Flight = BulletTable<FlightCase>;
 
 // The move takes the whole speed; the drag comes after it, on each component
@@ -113,6 +117,10 @@ struct EdgeCase {
     bool removed;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 using WorldEdge = BulletTable<EdgeCase>;
 
 TEST_P(WorldEdge, RemovesBulletsStrictlyBeyondAHundredPixels) {
@@ -153,6 +161,10 @@ struct TriangleCase {
     bool removed;
 };
 
+void PrintTo(const TriangleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 using Triangles = BulletTable<TriangleCase>;
 
 TEST_P(Triangles, StopBulletsThatCrossASideOrEndInside) {
@@ -182,6 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
                      1, 170, 150, -80, 0, true},
         TriangleCase{"EndsOnTheSlantedSide", 100, 100, 100, 200, 200, 200, 1, 150, 150, 0, 0,
                      false},
+        // A bullet that keeps its pixel is tested as a move from one pixel
+        // right and below: a side half a pixel from it catches it.
+        TriangleCase{"AtRestBesideASideThatRoundsAway", 100.6f, 100.9f, 100.9f, 100.6f, 102, 103, 1,
+                     100, 100, 0, 0, true},
+        TriangleCase{"AtRestBesideTheSameSideMovedOff", 100.6f, 101.4f, 101.4f, 100.6f, 102, 103, 1,
+                     100, 100, 0, 0, false},
         TriangleCase{"EndsJustInsideTheSlantedSide", 100, 100, 100, 200, 200, 200, 1, 150, 151, 0,
                      0, true}),
     case_name<TriangleCase>);
@@ -193,6 +211,10 @@ struct PieceCase {
     float x, y;  // the bullet, at rest; the probe covers x .. x + 2 by y .. y + 2
     bool removed;
 };
+
+void PrintTo(const PieceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 using Pieces = BulletTable<PieceCase>;
 
@@ -251,6 +273,10 @@ struct TeamCase {
     bool wounded;
 };
 
+void PrintTo(const TeamCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 using Teams = BulletTable<TeamCase>;
 
 TEST_P(Teams, WoundOnlySoldiersOfAnotherTeam) {
@@ -280,6 +306,10 @@ struct BoxCase {
     float x, y;  // the bullet, at rest; the soldier's box is 500..525 x 500..532
     bool wounded;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 using SoldierBox = BulletTable<BoxCase>;
 
@@ -383,6 +413,10 @@ struct OddCase {
     const char* name;
     float x, y, vx, vy;
 };
+
+void PrintTo(const OddCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 using NotFinite = BulletTable<OddCase>;
 
