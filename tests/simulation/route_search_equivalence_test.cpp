@@ -276,7 +276,8 @@ class RouteSearchInPlay : public RouteSearchEquivalence {
             if (a != 25) link_waypoints(a, a + 1);  // two parts: some goals out of reach
         for (int k = 0; k < 6; ++k) link_waypoints(uniform(rng, 0, 39), uniform(rng, 0, 39));
         for (int i = 0; i < 12; ++i) {
-            SoldierRecord& s = add_soldier(float(uniform(rng, 100, 2000)), 960, "", 1 + i % 2);
+            // One side: with no enemy in sight they walk rather than fight.
+            SoldierRecord& s = add_soldier(float(uniform(rng, 100, 2000)), 960, "", 2);
             s.route_id = int16_t(i);
             for (int k = 0; k < route_table.columns(); ++k) route_table.at(i, k) = 0;
         }
