@@ -3,7 +3,6 @@
 // out to a file of its own when it arrives, without the pass changing.
 #include "simulation/helicopter_steps.h"
 
-void scan_helicopter_targets() {}
 void control_player_helicopter(HelicopterRecord&) {}
 void fly_computer_helicopter(HelicopterRecord&) {}
 void collide_helicopter_hull(HelicopterRecord&) {}
