@@ -4,7 +4,6 @@
 #include "simulation/helicopter_steps.h"
 
 void control_player_helicopter(HelicopterRecord&) {}
-void fly_computer_helicopter(HelicopterRecord&) {}
 void collide_helicopter_hull(HelicopterRecord&) {}
 void move_helicopter(HelicopterRecord&) {}
 void hit_helicopter(HelicopterRecord&) {}
