@@ -10,5 +10,4 @@ void hit_helicopter(HelicopterRecord&) {}
 void smoke_damaged_helicopter(HelicopterRecord&) {}
 void thrust_helicopter(HelicopterRecord&) {}
 void leave_helicopter(HelicopterRecord&) {}
-void fire_helicopter_weapons(HelicopterRecord&) {}
 void finish_helicopter_step(HelicopterRecord&) {}
