@@ -174,7 +174,7 @@ TEST_P(PilotFire, FiresTheGunAtAnyTargetAndRocketsWhenLevel) {
     EXPECT_EQ(heli_fire_rocket, c.rocket);
     EXPECT_EQ(heli_fire_guided, 0);
     EXPECT_EQ(heli_exit, 0);
-    EXPECT_EQ(h.tilt, c.rocket == 1 ? 0.0f : (c.has_target ? 7.25f : 7.25f));
+    EXPECT_EQ(h.tilt, c.rocket == 1 ? 0.0f : 7.25f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
