@@ -7,7 +7,5 @@ void update_mounted_guns() {}
 void update_rockets() {}
 void update_grenades() {}
 void update_guided_missiles() {}
-void make_far_soldiers_dormant() {}
 void update_pickups() {}
-void wake_dormant_soldiers() {}
 void update_helicopters() {}
