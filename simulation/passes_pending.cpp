@@ -5,6 +5,5 @@
 void update_bullets() {}
 void update_rockets() {}
 void update_grenades() {}
-void update_guided_missiles() {}
 void update_pickups() {}
 void update_helicopters() {}
