@@ -2,6 +2,7 @@
 // dormant list keeps and loses, and the rockets and bullets that find
 // sleepers.
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 #include "core/world.h"
@@ -391,6 +392,22 @@ TEST_F(Dormancy, AShotInTheFrameOfWakingIsUsedUpWithoutHarmingHim) {
     EXPECT_EQ(count_list(rocket_list), 0);
     EXPECT_EQ(count_list(bullet_list), 0);
     EXPECT_EQ(count_list(explosion_list), 1);
+}
+
+// Records from a file may hold anything: a position that is not a number is
+// on no screen, near nobody and hit by nothing, and it stays where it is.
+TEST_F(Dormancy, APositionThatIsNotANumberNeitherSleepsNorWakesNorIsHit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    add_soldier(nan, ROW_Y, "Aktywny", 1).important = 0;
+    add_sleeper(FAR_X, nan, 1, "Spiacy");
+    add_soldier(FAR_X + 10, ROW_Y, "Wrog", 2);
+    RocketRecord& r = append(rocket_list);
+    r.x = FAR_X - 1, r.y = ROW_Y + 8;
+    sleep_then_wake();
+    EXPECT_TRUE(is_active("Aktywny"));
+    EXPECT_TRUE(is_dormant("Spiacy"));
+    EXPECT_EQ(dormant_soldier_list.begin()->health, 100);
+    EXPECT_EQ(count_list(rocket_list), 1);
 }
 
 // Through the real frame loop: both passes run whatever the state flags.
