@@ -1,3 +1,5 @@
+#include "game/game_keys.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -7,6 +9,8 @@
 #include "core/scan_codes.h"
 #include "core/texts.h"
 #include "core/world.h"
+
+#include "game/frame_loop.h"
 
 #include "tests/support/game_harness.h"
 
@@ -114,19 +118,28 @@ TEST(FollowKeys, F5WithoutSoldiersDoesNothing) {
     EXPECT_EQ(followed_unit_name, "Kowal");
 }
 
+// The passes after the keys walk soldier_list again (the dormant soldiers'
+// passes do in every frame), so the list is looked at right after the keys.
+int32_t soldier_index_after_keys = 0;
+void note_soldier_index(void (*phase)()) {
+    if (phase == game_state_keys) soldier_index_after_keys = list_index(soldier_list);
+}
+
 TEST(FollowKeys, EverySoldierAndHelicopterCanBeChosen) {
     GameHarness game;
     for (const char* name : {"A", "B", "C"}) add_element(soldier_list)->name = name;
     for (const char* name : {"Pusty", "D"}) add_element(helicopter_list)->pilot_name = name;
-    simulation_running = 0;  // no soldier pass to move the list's current element
+    simulation_running = 0;
+    observe_phases(note_soldier_index);
     std::set<std::string> soldiers, helicopters;
     for (int i = 0; i < 40; ++i) {
         game.tap(KEY_F5);
         soldiers.insert(followed_unit_name);
-        EXPECT_EQ(list_index(soldier_list), -1);
+        EXPECT_EQ(soldier_index_after_keys, -1);
         game.tap(KEY_F6);
         helicopters.insert(followed_unit_name);
     }
+    observe_phases(nullptr);
     EXPECT_EQ(soldiers, (std::set<std::string>{"A", "B", "C"}));
     EXPECT_EQ(helicopters, (std::set<std::string>{"Pusty", "D"}));
     game.tap(KEY_F7);
