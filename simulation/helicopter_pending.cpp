@@ -4,13 +4,7 @@
 #include "simulation/helicopter_steps.h"
 
 void scan_helicopter_targets() {}
-void control_player_helicopter(HelicopterRecord&) {}
 void fly_computer_helicopter(HelicopterRecord&) {}
-void collide_helicopter_hull(HelicopterRecord&) {}
-void move_helicopter(HelicopterRecord&) {}
-void hit_helicopter(HelicopterRecord&) {}
-void smoke_damaged_helicopter(HelicopterRecord&) {}
-void thrust_helicopter(HelicopterRecord&) {}
 void leave_helicopter(HelicopterRecord&) {}
 void fire_helicopter_weapons(HelicopterRecord&) {}
 void finish_helicopter_step(HelicopterRecord&) {}
