@@ -45,11 +45,17 @@ TEST_P(HelicopterSearchEquivalence, IndexedEqualsPlain) {
     const std::vector<uint64_t> plain = run(HelicopterSearch::Plain, GetParam());
     const int bullets_left = count_list(bullet_list),
               helicopters_left = count_list(helicopter_list);
+    // A helicopter standing on the ground ends its frame level and without
+    // sideways speed.
+    int landed = 0;
+    for (const HelicopterRecord& h : helicopter_list)
+        landed += h.horizontal_speed == 0 && h.tilt == 0;
     const std::vector<uint64_t> indexed = run(HelicopterSearch::Indexed, GetParam());
     EXPECT_EQ(indexed, plain);
     // The worlds saw hits and landings, not only misses.
     EXPECT_LT(bullets_left, 1500);
     EXPECT_GT(helicopters_left, 0);
+    EXPECT_GT(landed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HelicopterSearchEquivalence, ::testing::Values(1, 2, 3, 42));
