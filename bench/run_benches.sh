@@ -14,7 +14,7 @@ display=${BENCH_DISPLAY:-:59}
 frames=${BENCH_FRAMES:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
-cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_stress_map
+cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "== start-up, five fresh processes"
@@ -29,6 +29,8 @@ echo "== soldier targeting"
 "$build/bench_targeting"
 echo "== bullet pass"
 "$build/bench_bullet_pass"
+echo "== helicopter pass"
+"$build/bench_helicopter_pass"
 echo "== frame work, headless"
 "$build/bench_stress_map" --headless --frames "$frames"
 

@@ -3,11 +3,5 @@
 // out to a file of its own when it arrives, without the pass changing.
 #include "simulation/helicopter_steps.h"
 
-void control_player_helicopter(HelicopterRecord&) {}
-void collide_helicopter_hull(HelicopterRecord&) {}
-void move_helicopter(HelicopterRecord&) {}
-void hit_helicopter(HelicopterRecord&) {}
-void smoke_damaged_helicopter(HelicopterRecord&) {}
-void thrust_helicopter(HelicopterRecord&) {}
 void leave_helicopter(HelicopterRecord&) {}
 void finish_helicopter_step(HelicopterRecord&) {}

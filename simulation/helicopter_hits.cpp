@@ -1,0 +1,72 @@
+// Bullets and rockets that end inside a helicopter's hit polygon. A bullet
+// takes a random bite of health and is used up; a rocket destroys the
+// helicopter at once, without an explosion of its own. Its own team's shots
+// pass through, and an empty helicopter (team 0) is never hit.
+#include <algorithm>
+
+#include "platform/clock.h"
+
+#include "core/world.h"
+
+#include "geometry/geometry.h"
+
+#include "simulation/effect_contacts.h"
+#include "simulation/helicopter_flight_models.h"
+#include "simulation/helicopter_search.h"
+#include "simulation/helicopter_shape.h"
+#include "simulation/helicopter_steps.h"
+#include "simulation/int8_sums.h"
+
+namespace {
+
+// The polygon's bounding box: a point strictly inside the polygon lies
+// inside it.
+struct Bounds {
+    int32_t x0, y0, x1, y1;
+};
+
+Bounds polygon_bounds() {
+    Bounds b{heli_hit_polygon[0][0], heli_hit_polygon[0][1], heli_hit_polygon[0][0],
+             heli_hit_polygon[0][1]};
+    for (const auto& v : heli_hit_polygon) {
+        b.x0 = std::min(b.x0, v[0]), b.x1 = std::max(b.x1, v[0]);
+        b.y0 = std::min(b.y0, v[1]), b.y1 = std::max(b.y1, v[1]);
+    }
+    return b;
+}
+
+// A position that no int32 holds is inside nothing.
+bool inside(float x, float y, const Bounds& b, bool boxed) {
+    int32_t px = 0, py = 0;
+    if (!rounded_int32(x, px) || !rounded_int32(y, py)) return false;
+    if (boxed && (px < b.x0 || px > b.x1 || py < b.y0 || py > b.y1)) return false;
+    const auto& v = heli_hit_polygon;
+    return point_in_pentagon(v[0][0], v[0][1], v[1][0], v[1][1], v[2][0], v[2][1], v[3][0], v[3][1],
+                             v[4][0], v[4][1], px, py) == 1;
+}
+
+// Whether a shot of this team can hurt the helicopter.
+bool enemy(const HelicopterRecord& heli, int8_t shot_team) {
+    return heli.team != 0 && heli.team != shot_team;
+}
+
+}  // namespace
+
+void hit_helicopter(HelicopterRecord& heli) {
+    const HelicopterFlightModel* model = flight_model(helicopter_model(heli.model));
+    if (!model || !place_hit_polygon(heli, *model)) return;
+    const bool boxed = helicopter_search() == HelicopterSearch::Indexed;
+    const Bounds bounds = polygon_bounds();
+    reset_list(bullet_list);
+    while (BulletRecord* bullet = next_element(bullet_list)) {
+        if (!enemy(heli, bullet->team) || !inside(bullet->x, bullet->y, bounds, boxed)) continue;
+        heli.health = held_int8(int32_t{heli.health} - pf::random(model->bullet_damage));
+        delete_element(bullet_list);
+    }
+    reset_list(rocket_list);
+    while (RocketRecord* rocket = next_element(rocket_list)) {
+        if (!enemy(heli, rocket->team) || !inside(rocket->x, rocket->y, bounds, boxed)) continue;
+        heli.health = -1;
+        delete_element(rocket_list);
+    }
+}
