@@ -11,6 +11,4 @@ void move_helicopter(HelicopterRecord&) {}
 void hit_helicopter(HelicopterRecord&) {}
 void smoke_damaged_helicopter(HelicopterRecord&) {}
 void thrust_helicopter(HelicopterRecord&) {}
-void leave_helicopter(HelicopterRecord&) {}
 void fire_helicopter_weapons(HelicopterRecord&) {}
-void finish_helicopter_step(HelicopterRecord&) {}
