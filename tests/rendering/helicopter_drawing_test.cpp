@@ -655,3 +655,28 @@ TEST_F(HelicopterDrawing, AStoppedWorldHoldsTheRightFacingRotorStill) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace scene;
+
+// In whole frames of the game, stopped or running: the picture of a frame is
+// composed before its simulation, so it shows the helicopter where the last
+// frame left it.
+TEST_F(SceneTest, AHelicopterIsDrawnInEveryFrameWhateverTheState) {
+    constexpr uint32_t BODY = pf::rgb(30, 30, 220);
+    make_texture(78, 256, 256, BODY);
+    HelicopterRecord* h = add_element(helicopter_list);
+    h->x = world_x(300);
+    h->y = world_y(200);
+    h->model = "cobra";
+    h->pilot_name = "Pusty";
+    h->health = 100;
+    frame();
+    EXPECT_EQ(Rgb{pf::screen_pixel(310, 210)}, Rgb{BODY});
+    simulation_running = 1;
+    frame();
+    EXPECT_EQ(Rgb{pf::screen_pixel(310, 210)}, Rgb{BODY});
+}
+
+}  // namespace

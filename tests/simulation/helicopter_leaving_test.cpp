@@ -1,8 +1,8 @@
 // The end of a helicopter's update: the pilot leaving (on Enter or thrown out
 // of a destroyed helicopter) with his riders put on foot, then the idle gun,
 // the camera follow, the map bounds and the removal of a destroyed one.
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <limits>
 #include <string>
