@@ -278,6 +278,19 @@ TEST_F(HelicopterLeaving, BoardAndLeaveCyclesDoNotDriftThePassengerCount) {
     }
 }
 
+// A pilot never steps out at a position that is not a number: where the
+// hull's is not, he comes out at the upper-left bound's pilot point.
+TEST_F(HelicopterLeaving, APilotOfAHullThatIsNotANumberStepsOutInsideTheMap) {
+    HelicopterRecord& h = add_helicopter(0, 0, 2, "cobra", "Pilot");
+    h.x = std::numeric_limits<float>::quiet_NaN();
+    h.y = -std::numeric_limits<float>::infinity();
+    leave(h, 1);
+    const SoldierRecord* p = soldier_named("Pilot");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->x, -50 + 120);
+    EXPECT_EQ(p->y, -100 + 120);
+}
+
 // [SECTION] finishing
 
 TEST_F(HelicopterLeaving, AnEmptyHelicopterPointsItsGunAlongItsHull) {
