@@ -3,5 +3,3 @@
 // written.
 #include "rendering/effects_drawing.h"
 #include "rendering/units_drawing.h"
-
-void draw_helicopters() {}

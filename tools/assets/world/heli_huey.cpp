@@ -32,6 +32,10 @@ Canvas draw_huey(const Frame& f) {
                       kOn);
     // Fin carrying the tail rotor, and the stabiliser.
     art::fill_polygon(body, pts({30, 119, 18, 84, 27, 82, 35, 88, 46, 111}), kOn);
+    // The tail rotor's gearbox on the fin: the game puts the rotor's hub at
+    // (24, 96) facing right and at the mirror of (19, 96) facing left, and
+    // both must sit on the fin.
+    art::fill_circle(body, 22, 96, 6.5f, kOn);
     art::fill_polygon(body, pts({62, 118, 84, 115, 86, 119, 64, 121}), kOn);
     paint_rounded_fn(c, body, [](int x, int y) {
         float n = art::fbm(float(x) / 9.0f, float(y) / 9.0f, 2, 77);
