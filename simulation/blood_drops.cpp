@@ -14,6 +14,7 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
+#include "simulation/world_margin.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void update_blood() {
             continue;
         }
         stain_pieces(drop->x, drop->y);
-        if (beyond_world_margin(drop->x, drop->y)) remove_flag = 1;
+        if (outside_world(drop->x, drop->y)) remove_flag = 1;
         if (inside_any_triangle(drop->x, drop->y)) remove_flag = 1;
         if (remove_flag == 1) delete_element(blood_list);
     }

@@ -1,6 +1,7 @@
 // Corpses: they fall until they lie on ground, bleed while fresh, burst into
 // blood when a rocket passes close, and go 120 frames after death.
 #include <cstdint>
+
 #include "platform/clock.h"
 
 #include "core/images.h"
@@ -10,6 +11,7 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
+#include "simulation/world_margin.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ void update_corpses() {
             append_blood_drop(corpse->x + 12, corpse->y + 5, direction, vertical_speed);
         }
         meet_rockets(*corpse);
-        if (beyond_world_margin(corpse->x, corpse->y) || corpse->age >= CORPSE_LIFE)
+        if (outside_world(corpse->x, corpse->y) || corpse->age >= CORPSE_LIFE)
             delete_element(corpse_list);
     }
 }

@@ -9,11 +9,6 @@
 
 #include "geometry/geometry.h"
 
-bool beyond_world_margin(float x, float y) {
-    return x > map_width + WORLD_MARGIN || x < -WORLD_MARGIN || y > map_height + WORLD_MARGIN ||
-           y < -WORLD_MARGIN;
-}
-
 bool finite_position(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }

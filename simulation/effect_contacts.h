@@ -1,18 +1,13 @@
-// What the short-lived effects (blood drops and corpses) meet: the world's
-// margin, the triangles and the ground images of the terrain pieces. Every
-// position is rounded the world's way before it becomes a pixel, but a value
-// that is not finite, or that no int32 holds, never gets there: records read
-// from a file may hold anything.
+// What the short-lived effects (blood drops and corpses) meet: the triangles
+// and the ground images of the terrain pieces (the world's margin is in
+// simulation/world_margin.h). Every position is rounded the world's way
+// before it becomes a pixel, but a value that is not finite, or that no int32
+// holds, never gets there: records read from a file may hold anything.
 #pragma once
 #include <cstdint>
 
 #include "core/records.h"
 
-constexpr float WORLD_MARGIN = 100;
-
-// More than WORLD_MARGIN pixels beyond an edge of the map (on a limit is
-// inside).
-bool beyond_world_margin(float x, float y);
 // Neither coordinate is NaN or infinite.
 bool finite_position(float x, float y);
 // v rounded to the nearest integer, ties to even; false when it is not

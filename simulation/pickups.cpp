@@ -15,23 +15,16 @@
 #include "geometry/point_in_shape.h"
 
 #include "simulation/passes.h"
+#include "simulation/world_margin.h"
 
 namespace {
 
 constexpr float PACKAGE_SIZE = 16;
-constexpr float WORLD_MARGIN = 100;
 
 // The package's image is also its shape against the ground. A kind other than
 // the two (only a file can give one) is taken as a medkit.
 int package_image(const PickupRecord& p) {
     return p.kind == 1 ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
-}
-
-// Strictly beyond the margin around the map; a position that is not a number
-// counts as outside, so such a package is removed instead of kept for good.
-bool outside_world(float x, float y) {
-    return !(x <= map_width + WORLD_MARGIN && x >= -WORLD_MARGIN &&
-             y <= map_height + WORLD_MARGIN && y >= -WORLD_MARGIN);
 }
 
 bool solid(const TriangleRecord& t) {
