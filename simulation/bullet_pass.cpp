@@ -11,7 +11,7 @@
 
 #include "simulation/bullet_targets.h"
 #include "simulation/bullet_terrain.h"
-#include "simulation/outside_world.h"
+#include "simulation/world_margin.h"
 #include "simulation/passes.h"
 
 namespace {
