@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/text.h"
 
+#include "core/numeric.h"
 #include "core/scan_codes.h"
 #include "core/world.h"
 
@@ -14,40 +15,6 @@
 text edit_buffer;
 
 namespace {
-
-int digit_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
-// The number syntax of the game's text reading (blanks, a sign, decimal, or
-// "$" hexadecimal, or "%" binary, up to the first other character; no digit
-// gives 0), but held at the ends of the 64-bit range: a field that keeps
-// having digits appended must never wrap into a small or negative value.
-int64_t read_field_number(const text& t) {
-    size_t i = 0;
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
-    int base = 10;
-    if (i < t.size() && (t[i] == '$' || t[i] == '%')) base = t[i++] == '$' ? 16 : 2;
-    constexpr uint64_t LIMIT = uint64_t(std::numeric_limits<int64_t>::max()) + 1;
-    uint64_t magnitude = 0;
-    for (; i < t.size(); ++i) {
-        const int digit = digit_value(t[i]);
-        if (digit >= base) break;
-        if (magnitude > (LIMIT - uint64_t(digit)) / uint64_t(base)) {
-            magnitude = LIMIT;
-            continue;  // the remaining digits only make it larger
-        }
-        magnitude = magnitude * uint64_t(base) + uint64_t(digit);
-    }
-    if (negative)
-        return magnitude >= LIMIT ? std::numeric_limits<int64_t>::min() : -int64_t(magnitude);
-    return magnitude >= LIMIT ? std::numeric_limits<int64_t>::max() : int64_t(magnitude);
-}
 
 // Steps 1 to 3 of every hovered field: the buffer from the shown value, one
 // character off per Backspace release, the typed characters on.
@@ -68,15 +35,29 @@ bool draw_field(int x, int y, std::string_view prefix, const text& shown) {
     return bevelled_button_hot(x, y, label);
 }
 
+// Steps 1 to 4: the number that the edited buffer reads as, 64 bits,
+// wrapping on overflow.
+int64_t edited_number(const text& shown) {
+    edit_buffer_from(shown);
+    return pf::text_to_int(edit_buffer);
+}
+
+// Step 5, on the value as stored: above the maximum first, then below the
+// minimum.
+template <class T>
+T clamped(T value, std::optional<FieldLimits> limits) {
+    if (!limits) return value;
+    if (value > limits->maximum) value = T(limits->maximum);
+    if (value < limits->minimum) value = T(limits->minimum);
+    return value;
+}
+
 template <class T>
 void run_integer_field(int x, int y, std::string_view prefix, T& value,
                        std::optional<FieldLimits> limits, std::string_view message) {
     const text shown = pf::int_to_text(value);
     if (!draw_field(x, y, prefix, shown)) return;
-    int64_t number = edit_number_text(shown, limits);
-    number =
-        std::clamp<int64_t>(number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
-    value = T(number);
+    value = clamped(wrap_int<T>(edited_number(shown)), limits);
     set_message(message);
 }
 
@@ -97,13 +78,7 @@ text field_label(std::string_view prefix, const text& shown) {
 }
 
 int64_t edit_number_text(const text& shown, std::optional<FieldLimits> limits) {
-    edit_buffer_from(shown);
-    int64_t number = read_field_number(edit_buffer);
-    if (limits) {
-        if (number > limits->maximum) number = limits->maximum;
-        if (number < limits->minimum) number = limits->minimum;
-    }
-    return number;
+    return clamped(wrap_int<int32_t>(edited_number(shown)), limits);
 }
 
 void run_number_field(int x, int y, std::string_view prefix, int32_t& value,
@@ -129,7 +104,7 @@ void run_number_field(int x, int y, std::string_view prefix, float& value,
                       std::optional<FieldLimits> limits, std::string_view message) {
     const text shown = pf::int_to_text(shown_whole_number(value));
     if (!draw_field(x, y, prefix, shown)) return;
-    value = float(edit_number_text(shown, limits));
+    value = clamped(float(edited_number(shown)), limits);
     set_message(message);
 }
 

@@ -68,12 +68,14 @@ struct FieldLimits {
 };
 // The edit step of a hovered numeric field on the value's decimal text:
 // Backspace (once per release) drops a character, typed characters are
-// appended, the text is read as a number and clamped (above the maximum
-// first, then below the minimum). Holds for any number of digits.
+// appended, the text is read as a number (a 64-bit reading that wraps on
+// overflow), its low 32 bits are kept as an int32 value keeps them, and the
+// result is clamped (above the maximum first, then below the minimum).
 int64_t edit_number_text(const text& shown, std::optional<FieldLimits> limits);
 // One field per value type. A float field shows and receives whole numbers;
-// an integer field keeps its type's range (a value past it is held at its end
-// rather than wrapped). message, when given, is set in every hovered frame.
+// an integer field keeps the low bits of its width of the number read, as
+// every integer store does, and then clamps. message, when given, is set in
+// every hovered frame.
 void run_number_field(int x, int y, std::string_view prefix, int32_t& value,
                       std::optional<FieldLimits> limits = std::nullopt,
                       std::string_view message = {});
