@@ -52,12 +52,16 @@ void draw_bullet(const BulletRecord& b) {
     line(head, head, BULLET_HEAD_COLOUR);
 }
 
-// The tail lies 5 pixels behind the drop on its way, (-cos d, -sin d).
+// The tail lies 5 pixels behind the drop on its way, (-cos d, -sin d). The
+// tail is rounded in the world first; the drop's own end is rounded only
+// once, on the screen.
 void draw_blood_drop(const BloodDropRecord& d) {
     const double radians = double(d.direction) * RADIANS_PER_DEGREE;
     const float tail_x = float(double(d.x) + 5.0 * std::cos(radians));
     const float tail_y = float(double(d.y) + 5.0 * std::sin(radians) - 0.5);
-    line(world_point(tail_x, tail_y), world_point(d.x, d.y), BLOOD_STREAK_COLOUR);
+    const Point tail = world_point(tail_x, tail_y);
+    pf::draw_line_to(on_screen_x(float(tail.x)), on_screen_y(float(tail.y)), on_screen_x(d.x),
+                     on_screen_y(d.y), BLOOD_STREAK_COLOUR);
 }
 
 }  // namespace

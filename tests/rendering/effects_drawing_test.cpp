@@ -604,6 +604,25 @@ TEST_P(BloodStreak, TailTrailsTheDrop) {
 
 INSTANTIATE_TEST_SUITE_P(Directions, BloodStreak, ::testing::ValuesIn(DROPS), drop_name);
 
+// The tail is rounded in the world before it is shifted to the screen; the
+// drop's own end is shifted unrounded and rounded once, on the screen. With a
+// view scrolled by a fraction of a pixel the two differ.
+TEST_F(EffectsDrawing, BloodStreakEndIsRoundedOnceOnTheScreen) {
+    BloodDropRecord* d = add_element(blood_list);
+    d->x = 100.4f, d->y = 100.4f, d->direction = 0;
+    draw();
+    scroll_x = 0.4f, scroll_y = 0.4f;
+    ASSERT_TRUE(pf::start_drawing(pf::sprite_output(LINE_TARGET)));
+    pf::draw_box(0, 0, int(W) + 200, int(H) + 200, MAGENTA);
+    draw_bullets_and_blood();
+    pf::stop_drawing();
+    // Tail (105.4, 99.9) rounds to (105, 100), on the screen (105, 100); the
+    // drop's end (100.8, 100.8) on the screen rounds to (101, 101).
+    EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 105, 100)}, Rgb{RED});
+    EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 101, 101)}, Rgb{RED});
+    EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 100, 100)}, Rgb{MAGENTA});
+}
+
 // Later elements of a list cover earlier ones. Grenades lie under the
 // soldiers, explosions and rockets over them, the triangles over the whole
 // batch, and smoke, pickups and corpses over the triangles.
