@@ -19,6 +19,7 @@
 #include "simulation/effect_contacts.h"
 #include "simulation/missile_target.h"
 #include "simulation/passes.h"
+#include "simulation/world_margin.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ bool step_missile(GuidedMissileRecord& m) {
     hit_pickups(m);
     if (remove_flag == 1) explode(m);
     // Beyond the margin it just vanishes.
-    if (beyond_world_margin(m.x, m.y)) remove_flag = 1;
+    if (outside_world(m.x, m.y)) remove_flag = 1;
     return remove_flag != 1;
 }
 

@@ -444,8 +444,11 @@ TEST_F(HelicopterQuads, AnglesThatAreNotNumbersTurnToZero) {
     h.gun_angle = std::numeric_limits<float>::quiet_NaN();
     h.tilt = std::numeric_limits<float>::infinity();
     HelicopterQuad quads[HELICOPTER_QUADS_MAX];
-    ASSERT_EQ(helicopter_quads(h, true, quads), 4);
-    for (const HelicopterQuad& q : quads) {
+    const int count = helicopter_quads(h, true, quads);
+    ASSERT_EQ(count, 4);
+    // Only the quads made are looked at: the rest of the array is unset.
+    for (int i = 0; i < count; ++i) {
+        const HelicopterQuad& q = quads[i];
         if (q.image == 0) continue;
         EXPECT_EQ(q.angle, 0) << q;
     }
