@@ -61,6 +61,10 @@ struct Kind {
     bool keyed_corner, opaque;
 };
 
+void PrintTo(const Kind& c, std::ostream* out) {
+    *out << c.name;
+}
+
 constexpr uint32_t GRENADE = pf::rgb(20, 140, 20), BARREL = pf::rgb(60, 60, 70),
                    MOUNT = pf::rgb(140, 110, 40), MISSILE = pf::rgb(220, 220, 200),
                    EXPLOSION = pf::rgb(250, 150, 10), ROCKET = pf::rgb(90, 100, 30),
@@ -313,6 +317,10 @@ struct PictureCase {
     int image;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const PictureCase PICTURES[] = {
     {"explosion_frame_0_is_image_30",
      [](float x, float y) {
@@ -388,6 +396,10 @@ struct TurnCase {
     int corner_x, corner_y;
     void (*add)(float x, float y, float angle);
 };
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const TurnCase TURNS[] = {
     {"grenade_heading", SPRITE_GRENADE, 8, -4, -4,
@@ -487,6 +499,10 @@ struct SightCase {
     bool hidden;
 };
 
+void PrintTo(const SightCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 constexpr float SLIVER[6] = {650, 301, 699, 301, 675, 290};
 constexpr float POST[6] = {715, 280, 719, 300, 715, 320};
 
@@ -524,6 +540,10 @@ struct BulletCase {
     int team;
     uint32_t rear, front;  // BLACK: nothing drawn there
 };
+
+void PrintTo(const BulletCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const BulletCase BULLETS[] = {
     {"team_1", 1, pf::rgb(255, 255, 51), pf::rgb(214, 218, 4)},
@@ -571,6 +591,10 @@ struct DropCase {
     float direction;
     int tail_x, tail_y;  // from the drop at (500, 400)
 };
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const DropCase DROPS[] = {
     {"moving_left", 0, 5, 0},  // 399.5 rounds to 400

@@ -127,6 +127,10 @@ struct MaterialCase {
     bool holds;
 };
 
+void PrintTo(const MaterialCase& c, std::ostream* out) {
+    *out << "material " << c.material;
+}
+
 class GunMaterials : public MountedGuns, public ::testing::WithParamInterface<MaterialCase> {};
 
 TEST_P(GunMaterials, WaterDoesNotHoldAGunEverythingElseDoes) {

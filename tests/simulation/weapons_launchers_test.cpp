@@ -192,6 +192,10 @@ struct ThrowCase {
     float heading;
 };
 
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class Thrown : public WeaponsTest,
                public ::testing::WithParamInterface<std::tuple<int, ThrowCase>> {};
 

@@ -20,6 +20,10 @@ struct MarginCase {
     bool outside;
 };
 
+void PrintTo(const MarginCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class WorldMargin : public ::testing::TestWithParam<MarginCase> {
   protected:
     void SetUp() override {
