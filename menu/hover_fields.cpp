@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -75,10 +74,6 @@ int64_t shown_whole_number(float value) {
 
 text field_label(std::string_view prefix, const text& shown) {
     return text(prefix) + shown + " ";
-}
-
-int64_t edit_number_text(const text& shown, std::optional<FieldLimits> limits) {
-    return clamped(wrap_int<int32_t>(edited_number(shown)), limits);
 }
 
 void run_number_field(int x, int y, std::string_view prefix, int32_t& value,

@@ -66,12 +66,6 @@ void draw_page_heading(int x, int y, const text& heading);
 struct FieldLimits {
     int64_t minimum, maximum;
 };
-// The edit step of a hovered numeric field on the value's decimal text:
-// Backspace (once per release) drops a character, typed characters are
-// appended, the text is read as a number (a 64-bit reading that wraps on
-// overflow), its low 32 bits are kept as an int32 value keeps them, and the
-// result is clamped (above the maximum first, then below the minimum).
-int64_t edit_number_text(const text& shown, std::optional<FieldLimits> limits);
 // One field per value type. A float field shows and receives whole numbers;
 // an integer field keeps the low bits of its width of the number read, as
 // every integer store does, and then clamps. message, when given, is set in

@@ -8,13 +8,14 @@
 #include "core/numeric.h"
 #include "core/world.h"
 
+#include "simulation/weapons.h"
+
 #include "rendering/soldier_aim.h"
 #include "rendering/units_drawing.h"
 #include "rendering/visibility.h"
 
 namespace {
 
-constexpr int WEAPON_BAZOOKA = 2;
 constexpr double DEGREES_PER_RADIAN = 180.0 / 3.14159265358979323846;
 
 int screen_x(float world_x) {

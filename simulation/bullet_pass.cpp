@@ -11,8 +11,9 @@
 
 #include "simulation/bullet_targets.h"
 #include "simulation/bullet_terrain.h"
-#include "simulation/world_margin.h"
+#include "simulation/list_append.h"
 #include "simulation/passes.h"
+#include "simulation/world_margin.h"
 
 namespace {
 
@@ -67,9 +68,9 @@ void fly(BulletRecord& b) {
 // The plain walks of the terrain and the soldiers leave the last element of
 // each list current.
 void leave_lists_as_walked() {
-    select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
-    select_element(terrain_piece_list, int64_t{count_list(terrain_piece_list)} - 1);
-    select_element(soldier_list, int64_t{count_list(soldier_list)} - 1);
+    select_last_element(triangle_list);
+    select_last_element(terrain_piece_list);
+    select_last_element(soldier_list);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/list_append.h"
+
 bool finite_position(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
@@ -50,8 +52,7 @@ bool touches_piece_ground(int32_t image, float x, float y, const TerrainPieceRec
 }
 
 BloodDropRecord& append_blood_drop(float x, float y, float direction, float vertical_speed) {
-    select_element(blood_list, int64_t{count_list(blood_list)} - 1);
-    BloodDropRecord& drop = *add_element(blood_list);
+    BloodDropRecord& drop = *append_element(blood_list);
     drop.x = x;
     drop.y = y;
     drop.direction = direction;

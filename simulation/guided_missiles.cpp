@@ -17,6 +17,7 @@
 
 #include "simulation/craters.h"
 #include "simulation/effect_contacts.h"
+#include "simulation/list_append.h"
 #include "simulation/missile_target.h"
 #include "simulation/passes.h"
 #include "simulation/world_margin.h"
@@ -234,8 +235,7 @@ void hit_pickups(const GuidedMissileRecord& m) {
 }
 
 void explode(const GuidedMissileRecord& m) {
-    select_element(explosion_list, int64_t{count_list(explosion_list)} - 1);
-    ExplosionRecord& e = *add_element(explosion_list);
+    ExplosionRecord& e = *append_element(explosion_list);
     e.x = m.x;
     e.y = m.y;
     e.frame = 0;

@@ -20,6 +20,7 @@
 #include "simulation/helicopter_search.h"
 #include "simulation/helicopter_shape.h"
 #include "simulation/helicopter_steps.h"
+#include "simulation/list_append.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ bool touches_triangles_indexed(HullContactRule rule) {
         }
     }
     // The plain walk over every triangle would leave the last one current.
-    select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
+    select_last_element(triangle_list);
     return contact;
 }
 

@@ -7,6 +7,8 @@
 #include "geometry/geometry.h"
 #include "geometry/sight_lines.h"
 
+#include "simulation/list_append.h"
+
 int32_t sight_blocked = 0;
 
 namespace {
@@ -46,7 +48,7 @@ bool sight_is_free(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     } else {
         sight_blocked = any_triangle_crosses(SightLine{ax, ay, bx, by}) ? 1 : 0;
         // Where the plain walk would have left the list.
-        select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
+        select_last_element(triangle_list);
     }
     return sight_blocked == 0;
 }

@@ -3,8 +3,15 @@
 #pragma once
 #include "core/world_list.h"
 
+// The last element becomes current (none when the list is empty), as a walk
+// of the whole list leaves it.
+template <class R>
+void select_last_element(WorldList<R>& list) {
+    select_element(list, int64_t{count_list(list)} - 1);
+}
+
 template <class R>
 R* append_element(WorldList<R>& list) {
-    select_element(list, int64_t{count_list(list)} - 1);
+    select_last_element(list);
     return add_element(list);
 }

@@ -20,6 +20,7 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/list_append.h"
 #include "simulation/soldier_steps.h"
 
 int32_t on_ground = 0;
@@ -146,7 +147,7 @@ void probe_triangles(float x, float y) {
             if (!*PROBE_FLAGS[k] && touches(probes[k], t)) *PROBE_FLAGS[k] = 1;
     }
     // The plain walk over every triangle would leave the last one current.
-    select_element(triangle_list, int64_t{count_list(triangle_list)} - 1);
+    select_last_element(triangle_list);
 }
 
 // The rule for every triangle of the list, in list order.
@@ -200,7 +201,7 @@ void probe_terrain_pieces(float x, float y) {
     for (int32_t i : pieces_near_box(x, y, x + 25.0f, y + 32.0f))
         probe_piece(*all[size_t(i)], x, y, pf::sprite_pixel_collision);
     // The plain walk over every piece would leave the last one current.
-    select_element(terrain_piece_list, int64_t{count_list(terrain_piece_list)} - 1);
+    select_last_element(terrain_piece_list);
 }
 
 }  // namespace
