@@ -1,5 +1,6 @@
 #include "core/world.h"
 
+#include "core/editor_values.h"
 #include "core/texts.h"
 
 // [SECTION] limits and fixed arrays
@@ -170,6 +171,7 @@ void clear_world_model() {
     viewer_found = 0;
     status_message.clear();
     frame_counter = frame_start_tick = frame_elapsed_ms = 0;
+    clear_editor_values();
 }
 
 void create_world_model() {

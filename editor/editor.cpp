@@ -1,5 +1,66 @@
 #include "editor/editor.h"
 
-// The editor's overlay and pages are not in the game yet; F2 still switches
-// editor mode and its free camera.
-void run_editor() {}
+#include "platform/drawing.h"
+
+#include "core/world.h"
+
+#include "rendering/overlay.h"
+
+#include "menu/widgets.h"
+
+#include "editor/editor_phases.h"
+
+namespace {
+
+void run_page() {
+    // Tested in this order; exactly one runs (none for 0 and the empty page 9).
+    switch (editor_page) {
+        case 1:
+            run_map_page();
+            break;
+        case 7:
+            run_other_objects_page();
+            break;
+        case 6:
+            run_waypoint_page();
+            break;
+        case 5:
+            run_helicopter_page();
+            break;
+        case 4:
+            run_soldier_page();
+            break;
+        case 3:
+            run_triangle_page();
+            break;
+        case 2:
+            run_terrain_page();
+            break;
+        case 8:
+            run_decoration_page();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void run_editor() {
+    if (editor_mode != 1) return;
+    // A press on a widget must not also edit the world under it; the boxes
+    // are those the widgets noted in the previous frame.
+    start_widget_frame();
+    const bool over_widget = mouse_over_widget();
+    if (begin_overlay_drawing()) {
+        draw_edit_handles();
+        if (simulation_running == 0 && !over_widget) edit_with_mouse();
+        draw_object_counters();
+        if (simulation_running == 0) run_move_choices();
+        draw_editor_menu_bar();
+        handle_editor_menu_bar();
+        run_page();
+        pf::stop_drawing();
+    }
+    draw_mouse_cursor();
+}

@@ -10,6 +10,7 @@ PanelOrigin panel_origin() {
 }
 
 bool is_hot(int x, int y, int width, int height) {
+    note_widget_box(x, y, width, height);
     return int64_t(x) < mouse_x && mouse_x < int64_t(x) + width && int64_t(y) < mouse_y &&
            mouse_y < int64_t(y) + height;
 }

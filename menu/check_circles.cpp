@@ -7,6 +7,7 @@
 void draw_check_circle(int x, int y, const text& label, bool on) {
     const int th = pf::text_height(label), r = th / 2;
     const int cx = x + r, cy = y + r;
+    note_widget_box(x, y, 2 * r + 1 + pf::text_width(label), th);
     // The fourth disc covers the third: the ring shows two dark steps.
     const int radii[4] = {r, r - 1, r - 2, r - 2};
     for (int i = 0; i < 4; ++i) pf::draw_circle(cx, cy, radii[i], CHECK_RING_COLOURS[i]);

@@ -8,6 +8,7 @@
 #include "menu/widgets.h"
 
 void draw_inset_panel(int x, int y, int width, int height) {
+    note_widget_box(x - 1, y - 1, width + 2, height + 2);
     pf::draw_box(x - 1, y - 1, width + 2, height + 2, INSET_PANEL_COLOURS[0]);
     for (int i = 1; i < 6; ++i) {
         const int inset = i - 1;

@@ -120,3 +120,14 @@ void run_scroll_buttons(int x, int y, float& scroll, float step, int far_x = 120
 // Title, the track screen_width / 2 wide at title_y + 20 and the knob at its
 // offset; the caller draws and tests the two step buttons.
 void draw_step_slider(const text& title, int title_y, int knob_offset);
+
+// [SECTION] widget boxes
+// The editor edits the world with the same mouse that presses its widgets.
+// While the editor is on, every box that a widget tests or draws is noted, so
+// that the next frame's mouse edit leaves the world alone under a widget
+// (the pages lie still, so last frame's boxes are this frame's).
+void note_widget_box(int x, int y, int width, int height);
+// This frame's notes become the ones mouse_over_widget tests.
+void start_widget_frame();
+// The mouse on or inside a box noted in the previous frame.
+bool mouse_over_widget();

@@ -5,13 +5,12 @@
 
 #include "platform/quads.h"
 
+#include "core/editor_values.h"
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
 
 #include "rendering/visibility.h"
-
-#include "editor/editor_state.h"
 
 namespace {
 

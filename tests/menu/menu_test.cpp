@@ -20,7 +20,7 @@
 
 #include "menu/widgets.h"
 
-#include "tests/menu/menu_driver.h"
+#include "tests/support/menu_driver.h"
 
 namespace {
 

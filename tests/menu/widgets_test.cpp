@@ -17,7 +17,7 @@
 
 #include "mapfiles/loading.h"
 
-#include "tests/menu/menu_driver.h"
+#include "tests/support/menu_driver.h"
 
 namespace {
 

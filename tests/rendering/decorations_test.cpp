@@ -6,7 +6,7 @@
 
 #include "core/world.h"
 
-#include "editor/editor_state.h"
+#include "core/editor_values.h"
 
 #include "tests/rendering/scene.h"
 

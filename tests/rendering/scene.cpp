@@ -11,7 +11,7 @@
 
 #include "rendering/world_drawing.h"
 
-#include "editor/editor_state.h"
+#include "core/editor_values.h"
 
 namespace scene {
 

@@ -1,4 +1,4 @@
-#include "tests/menu/menu_driver.h"
+#include "tests/support/menu_driver.h"
 
 #include <filesystem>
 #include <fstream>
