@@ -101,6 +101,12 @@ TEST_P(DecorationField, TypedDigitsAreClampedAndAMinusChangesNothing) {
     EXPECT_EQ(status_message, text(c.message));
     type_text(game, "-");
     EXPECT_EQ(*c.value, c.after_each.back());
+    // Backspace drops the last digit; on a single digit it leaves 0.
+    hold_backspace(game, 1);
+    EXPECT_EQ(*c.value, c.after_each.back() / 10);
+    *c.value = 7;
+    hold_backspace(game, 1);
+    EXPECT_EQ(*c.value, 0);
     point_at(screen_width - 5, screen_height / 2);
     game.frame();
     EXPECT_NE(pixel_at(box.x, box.centre_y()), orange);
