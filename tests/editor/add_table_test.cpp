@@ -1,0 +1,290 @@
+// Every object-adding button of the editor's pages follows one rule: the new
+// object goes to the world point under the screen centre, and a second one of
+// the same list is refused there, so a button held down adds once. One table
+// lists the buttons; each rule is tried on every row.
+//
+// A row names its page, the button's label and top-left corner, the list that
+// receives the object (rows of one list refuse each other at one point), a
+// set-up run once the page is open (the values the new object should get), a
+// count of that list, and a check of its newest element against the point.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/headless.h"
+
+#include "core/editor_values.h"
+#include "core/scan_codes.h"
+#include "core/texts.h"
+#include "core/world.h"
+
+#include "editor/placement.h"
+
+#include "tests/editor/editor_page_fixture.h"
+#include "tests/support/editor_driver.h"
+
+namespace {
+
+using editor_pages::newest;
+
+struct AddButtonCase {
+    const char* name;
+    int page;                // its menu bar button, 1 to 8
+    std::string_view label;  // Windows-1250
+    int x, y;                // the button's top-left corner
+    std::string_view list;   // the list or array that receives the object
+    std::function<void(GameHarness&)> set_up;
+    std::function<int32_t()> count;
+    // The newest element of the list lies at the point with the set-up
+    // values, and the status line tells of the add.
+    std::function<void(PlacementPoint)> check;
+};
+void PrintTo(const AddButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void nothing_to_set(GameHarness&) {}
+
+// [page "Inne"]
+
+void check_mounted_gun(PlacementPoint p) {
+    const MountedGunRecord* gun = newest(mounted_gun_list);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->x, p.x);
+    EXPECT_EQ(gun->y, p.y);
+    EXPECT_EQ(gun->tilt, 0.0f);
+    EXPECT_EQ(gun->gun_angle, 0.0f);
+    EXPECT_EQ(status_message, "Dodano karabin"_pl);
+}
+
+void set_ladder_size(GameHarness&) {
+    pending_ladder_width = 37;
+    pending_ladder_height = 420;
+}
+void check_ladder(PlacementPoint p) {
+    const LadderRecord* ladder = newest(ladder_list);
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_EQ(ladder->x, p.x);
+    EXPECT_EQ(ladder->y, p.y);
+    EXPECT_EQ(ladder->width, 37.0f);
+    EXPECT_EQ(ladder->height, 420.0f);
+    EXPECT_EQ(status_message, "Dodano drabine"_pl);
+}
+
+void set_rocket_pack(GameHarness&) {
+    pending_pickup_kind = 1;
+    pending_pickup_amount = 55;
+}
+void check_pickup(PlacementPoint p) {
+    const PickupRecord* pickup = newest(pickup_list);
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->x, p.x);
+    EXPECT_EQ(pickup->y, p.y);
+    EXPECT_EQ(pickup->kind, 1);
+    EXPECT_EQ(pickup->amount, 55);
+    EXPECT_EQ(status_message, "Dodano paczkę"_pl);
+}
+
+// [page "Trójkąt"]
+
+std::function<void(PlacementPoint)> check_triangle(int8_t material, std::string_view message) {
+    return [material, message](PlacementPoint p) {
+        const TriangleRecord* t = newest(triangle_list);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->x1, p.x);
+        EXPECT_EQ(t->y1, p.y);
+        EXPECT_EQ(t->x2, p.x + 50);
+        EXPECT_EQ(t->y2, p.y + 5);
+        EXPECT_EQ(t->x3, p.x + 5);
+        EXPECT_EQ(t->y3, p.y + 50);
+        if (material == 2) {
+            // Water starts at frame 2; every drawn frame may turn it to 2 to 6.
+            EXPECT_GE(t->material, 2);
+            EXPECT_LE(t->material, 6);
+        } else {
+            EXPECT_EQ(t->material, material);
+        }
+        EXPECT_EQ(t->spare_25, 0.0f);
+        EXPECT_EQ(status_message, message);
+    };
+}
+
+int32_t triangle_count() {
+    return count_list(triangle_list);
+}
+
+AddButtonCase triangle_row(const char* name, int y, std::string_view label, int8_t material,
+                           std::string_view message) {
+    return {name,
+            3,
+            label,
+            10,
+            y,
+            "triangle_list",
+            nothing_to_set,
+            triangle_count,
+            check_triangle(material, message)};
+}
+
+// The rows. The other pages' buttons join here as rows of their own.
+const std::vector<AddButtonCase> ADD_BUTTONS = {
+    {"inne_mounted_gun", 7, " Dodaj Karabin maszynowy "_pl, 10, 60, "mounted_gun_list",
+     nothing_to_set, [] { return count_list(mounted_gun_list); }, check_mounted_gun},
+    {"inne_ladder", 7, " Dodaj drabinę "_pl, 10, 80, "ladder_list", set_ladder_size,
+     [] { return count_list(ladder_list); }, check_ladder},
+    {"inne_pickup", 7, " Dodaj "_pl, 10, 210, "pickup_list", set_rocket_pack,
+     [] { return count_list(pickup_list); }, check_pickup},
+    triangle_row("triangle_water", 60, " Dodaj trujkąt wody"_pl, 2, "Dodano trujkąt wody"_pl),
+    triangle_row("triangle_rock", 80, " Dodaj trujkąt skały"_pl, 1, "Dodano trujkąt skały"_pl),
+    triangle_row("triangle_grass", 100, " Dodaj trujkąt trawy"_pl, 7, "Dodano trujkąt trawy"_pl),
+    triangle_row("triangle_ice", 120, " Dodaj trujkąt lód"_pl, 8, "Dodano trujkąt lód"_pl),
+    triangle_row("triangle_sand", 140, " Dodaj trujkąt piasek"_pl, 9, "Dodano trujkąt piasek"_pl),
+    triangle_row("triangle_stones", 160, " Dodaj trujkąt kamienie"_pl, 10,
+                 "Dodano trujkąt kamienie"_pl),
+};
+
+LabelBox button_of(const AddButtonCase& c) {
+    return label_box(c.x, c.y, text(c.label));
+}
+
+// The row's page open and set up, the pointer on its button, not pressed.
+void prepare(GameHarness& game, const AddButtonCase& c) {
+    choose_page(game, c.page);
+    c.set_up(game);
+    point_at(button_of(c));
+    game.frame();
+}
+
+// Frames with the left button held on the row's button; it stays held.
+void hold_frames(GameHarness& game, int frames) {
+    hold_button(1);
+    for (int i = 0; i < frames; ++i) game.frame();
+}
+
+class AddButtons : public testing::TestWithParam<AddButtonCase> {};
+
+TEST_P(AddButtons, HeldWithoutMovingTheViewAddsOneAtTheCentreAndThenKeepsSilent) {
+    const AddButtonCase& c = GetParam();
+    GameHarness game;
+    editor_pages::open_on_empty_world(game);
+    scroll_x = -123;
+    scroll_y = 45;
+    prepare(game, c);
+    const int32_t before = c.count();
+    hold_frames(game, 1);
+    ASSERT_EQ(c.count(), before + 1);
+    // 1024 x 768: the centre (512, 384) of the screen less the scroll.
+    c.check({635.0f, 339.0f});
+    status_message = "-";
+    hold_frames(game, 6);
+    EXPECT_EQ(c.count(), before + 1);
+    EXPECT_EQ(status_message, "-");  // a refusal says nothing
+    release_button(1);
+    game.frame();
+    hold_frames(game, 2);  // pressed again at the same view
+    EXPECT_EQ(c.count(), before + 1);
+}
+
+TEST_P(AddButtons, AViewOnePixelAwayTakesAnother) {
+    const AddButtonCase& c = GetParam();
+    GameHarness game;
+    editor_pages::open_on_empty_world(game);
+    prepare(game, c);
+    const int32_t before = c.count();
+    hold_frames(game, 2);
+    c.check({512.0f, 384.0f});
+    // The button stays held while the view moves: each new centre takes one.
+    scroll_x -= 1;
+    hold_frames(game, 3);
+    EXPECT_EQ(c.count(), before + 2);
+    c.check({513.0f, 384.0f});
+    scroll_y += 1;
+    hold_frames(game, 3);
+    EXPECT_EQ(c.count(), before + 3);
+    c.check({513.0f, 383.0f});
+    // Back at the first view that point is taken again.
+    scroll_x += 1;
+    scroll_y -= 1;
+    hold_frames(game, 2);
+    EXPECT_EQ(c.count(), before + 3);
+}
+
+TEST_P(AddButtons, WithTheFreeCameraMovingEachFrameAlongTheWayTakesOne) {
+    const AddButtonCase& c = GetParam();
+    GameHarness game;
+    editor_pages::open_on_empty_world(game);
+    prepare(game, c);
+    const int32_t before = c.count();
+    hold_frames(game, 1);
+    const float start_x = scroll_x;
+    game.key_down(KEY_RIGHT);
+    hold_frames(game, 3);
+    game.key_up(KEY_RIGHT);
+    hold_frames(game, 3);
+    ASSERT_EQ(std::fabs(scroll_x - start_x), 90.0f);  // three frames of 30 pixels
+    EXPECT_EQ(c.count(), before + 4);
+    c.check(placement_point());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AddButtons, testing::ValuesIn(ADD_BUTTONS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The game takes the desktop's size for its screen; half of an odd width is
+// a half pixel, kept in the new object's x.
+class AddButtonsOnScreenWidth : public testing::TestWithParam<std::tuple<AddButtonCase, int>> {};
+
+TEST_P(AddButtonsOnScreenWidth, TheCentreIsHalfTheWidthInFloatingPoint) {
+    const auto& [c, width] = GetParam();
+    pf::HeadlessConfig config;
+    config.desktop_width = width;
+    GameHarness game(config);
+    ASSERT_EQ(screen_width, width);
+    editor_pages::open_on_empty_world(game);
+    prepare(game, c);
+    hold_frames(game, 2);
+    const float x = width == 1365 ? 682.5f : 683.0f;
+    c.check({x, 384.0f});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AddButtonsOnScreenWidth,
+                         testing::Combine(testing::ValuesIn(ADD_BUTTONS),
+                                          testing::Values(1365, 1366)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_width_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+// All buttons in turn at one view: the first of each list adds, every later
+// one of the same list is refused in silence, and objects of other lists at
+// the same point never stand in the way.
+TEST(AddButtonsTogether, OnlyTheSameListRefusesAPointTaken) {
+    GameHarness game;
+    editor_pages::open_on_empty_world(game);
+    std::vector<std::string_view> lists_used;
+    for (const AddButtonCase& c : ADD_BUTTONS) {
+        SCOPED_TRACE(c.name);
+        prepare(game, c);
+        const int32_t before = c.count();
+        const text message_before = status_message;
+        hold_frames(game, 3);
+        release_button(1);
+        game.frame();
+        const bool list_used =
+            std::find(lists_used.begin(), lists_used.end(), c.list) != lists_used.end();
+        if (list_used) {
+            EXPECT_EQ(c.count(), before);
+            EXPECT_EQ(status_message, message_before);
+        } else {
+            EXPECT_EQ(c.count(), before + 1);
+            c.check({512.0f, 384.0f});
+            lists_used.push_back(c.list);
+        }
+    }
+}
+
+}  // namespace
