@@ -83,14 +83,14 @@ void unlink_waypoint(int32_t i) {
     }
 }
 
-void clear_waypoint_links() {
+void delete_all_waypoint_links() {
     const int32_t last = used_waypoint_last();
     for (int32_t a = 0; a <= last; ++a)
         for (int32_t b = 0; b <= last; ++b) waypoint_links.at(a, b) = 0;
     end_all_soldier_routes();
 }
 
-void clear_waypoints() {
+void delete_all_waypoints() {
     const int32_t last = used_waypoint_last();
     for (int32_t a = 0; a <= last; ++a)
         for (int32_t b = 0; b <= last; ++b) waypoint_links.at(a, b) = 0;

@@ -37,7 +37,7 @@ void link_to_waypoint(int32_t i);
 // Every link of waypoint i, in both directions, goes.
 void unlink_waypoint(int32_t i);
 // Every link among the waypoints goes; the waypoints stay.
-void clear_waypoint_links();
+void delete_all_waypoint_links();
 // Every waypoint and link goes; a link cannot be started during the
 // cool-down that follows.
-void clear_waypoints();
+void delete_all_waypoints();

@@ -42,6 +42,7 @@ void run_waypoint_page() {
     run_text_field(PAGE_X, 60, " Imię Waypointa: "_pl, pending_waypoint_name,
                    "Zmiana imienia Waypoint zaakceptowana"_pl);
     if (run_button(PAGE_X, 80, text(" Dodaj "_pl))) add_waypoint();
-    if (run_button(PAGE_X, 100, text(" Kasuj Wszystkie Połączenia "_pl))) clear_waypoint_links();
-    if (run_button(PAGE_X, 120, text(" Kasuj Wszystkie Waypointy"_pl))) clear_waypoints();
+    if (run_button(PAGE_X, 100, text(" Kasuj Wszystkie Połączenia "_pl)))
+        delete_all_waypoint_links();
+    if (run_button(PAGE_X, 120, text(" Kasuj Wszystkie Waypointy"_pl))) delete_all_waypoints();
 }

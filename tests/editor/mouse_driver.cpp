@@ -7,6 +7,8 @@
 
 #include "tests/support/menu_driver.h"
 
+namespace mouse_driver {
+
 void rest_at(GameHarness& game, int x, int y) {
     point_at(x, y);
     game.frame();
@@ -43,3 +45,5 @@ void allow_only(int32_t& choice) {
         0;
     choice = 1;
 }
+
+}  // namespace mouse_driver

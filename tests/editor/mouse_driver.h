@@ -8,6 +8,9 @@
 
 #include "tests/support/game_harness.h"
 
+// Named apart from the other editor tests' helpers: they share one program.
+namespace mouse_driver {
+
 // A frame with the pointer at (x, y) and no button.
 void rest_at(GameHarness& game, int x, int y);
 // The pointer rests at (x, y), then the button is held there for `frames`
@@ -22,3 +25,5 @@ void link(int32_t a, int32_t b);
 
 // Every "Co przesuwać:" choice off but the one given.
 void allow_only(int32_t& choice);
+
+}  // namespace mouse_driver

@@ -23,6 +23,8 @@
 
 namespace {
 
+using namespace mouse_driver;
+
 class MouseEditing : public testing::Test {
   protected:
     void SetUp() override {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace mouse_driver;
+
 const text NAME_PREFIX(" Imię Waypointa: "_pl);
 const text ADD(" Dodaj "_pl);
 const text CLEAR_LINKS(" Kasuj Wszystkie Połączenia "_pl);
