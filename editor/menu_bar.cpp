@@ -40,7 +40,14 @@ constexpr int STOP_BUTTON = EDITOR_PAGE_COUNT;
 }  // namespace
 
 void draw_editor_menu_bar() {
-    for (const MenuBarButton& b : MENU_BAR) draw_bevelled_button(b.x, MENU_BAR_Y, text(b.label));
+    for (const MenuBarButton& b : MENU_BAR) {
+        const text label(b.label);
+        draw_bevelled_button(b.x, MENU_BAR_Y, label);
+        // The buttons are tested only while the left button is held, so the
+        // frame before a press would note nothing: a press must not also
+        // edit the world under the bar.
+        note_widget_box(b.x, MENU_BAR_Y, pf::text_width(label), pf::text_height(label));
+    }
 }
 
 void handle_editor_menu_bar() {

@@ -3,9 +3,6 @@
 
 void draw_edit_handles() {}
 void draw_object_counters() {}
-void edit_with_mouse() {}
-void run_move_choices() {}
 void run_map_page() {}
 void run_soldier_page() {}
 void run_helicopter_page() {}
-void run_waypoint_page() {}
