@@ -5,7 +5,6 @@ void draw_edit_handles() {}
 void draw_object_counters() {}
 void edit_with_mouse() {}
 void run_move_choices() {}
-void run_map_page() {}
 void run_terrain_page() {}
 void run_triangle_page() {}
 void run_soldier_page() {}
