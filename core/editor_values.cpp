@@ -36,6 +36,11 @@ int32_t edit_terrain, edit_waypoints, edit_helicopters, edit_soldiers, edit_tria
 int32_t position_taken;
 int32_t edit_done_this_frame;
 
+text map_size_typed;
+int32_t map_size_field, map_size_frame;
+float map_size_value;
+int32_t map_size_width;
+
 void clear_editor_values() {
     pending_ladder_width = pending_ladder_height = 0;
     pending_pickup_kind = pending_pickup_amount = 0;
@@ -63,4 +68,7 @@ void clear_editor_values() {
     edit_terrain = edit_waypoints = edit_helicopters = edit_soldiers = edit_triangles = edit_other =
         0;
     position_taken = edit_done_this_frame = 0;
+    map_size_typed.clear();
+    map_size_field = map_size_frame = map_size_width = 0;
+    map_size_value = 0;
 }

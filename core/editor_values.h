@@ -53,5 +53,15 @@ extern int32_t edit_terrain, edit_waypoints, edit_helicopters, edit_soldiers, ed
 extern int32_t position_taken;        // the add rule's flag
 extern int32_t edit_done_this_frame;  // a mouse edit took place in this button's pass
 
+// [SECTION] the map page's size field under the mouse
+// A size field keeps what is typed into it while the mouse stays over it, so
+// that its text may pass through values that are no map size (the empty
+// text, a lone digit) on the way to one. Only a valid size is stored.
+extern text map_size_typed;     // the text typed so far
+extern int32_t map_size_field;  // 0 none, 1 " x:", 2 " y:"
+extern int32_t map_size_frame;  // frame_counter of the field's last hovered frame
+extern float map_size_value;    // the size as that frame left it
+extern int32_t map_size_width;  // the widest label drawn since the mouse arrived
+
 // Everything above back to 0 or empty.
 void clear_editor_values();

@@ -3,6 +3,5 @@
 
 void draw_edit_handles() {}
 void draw_object_counters() {}
-void run_map_page() {}
 void run_soldier_page() {}
 void run_helicopter_page() {}

@@ -134,6 +134,9 @@ void empty_world() {
         for (int32_t j = 0; j <= waypoint_last && j <= waypoint_capacity; ++j)
             waypoint_links.at(i, j) = 0;
     waypoint_last = -1;
+    // A link begun in the editor on a waypoint of the old map must not end on
+    // one of the new map that took its index.
+    link_start_waypoint = -1;
     clear_decoration_set(back_decorations());
     clear_decoration_set(front_decorations());
     for (int k = 1; k <= MAX_PIECE_ID; ++k)
