@@ -8,8 +8,6 @@ void run_move_choices() {}
 void run_map_page() {}
 void run_terrain_page() {}
 void run_triangle_page() {}
-void run_soldier_page() {}
-void run_helicopter_page() {}
 void run_waypoint_page() {}
 void run_other_objects_page() {}
 void run_decoration_page() {}
