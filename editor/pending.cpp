@@ -3,5 +3,3 @@
 
 void draw_edit_handles() {}
 void draw_object_counters() {}
-void run_soldier_page() {}
-void run_helicopter_page() {}
