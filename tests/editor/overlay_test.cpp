@@ -26,6 +26,8 @@
 #include "core/texts.h"
 #include "core/world.h"
 
+#include "editor/editor_phases.h"
+
 #include "tests/support/editor_driver.h"
 
 namespace {
@@ -565,7 +567,8 @@ TEST_P(DecorationLabel, NamesItsImageOrNothing) {
 INSTANTIATE_TEST_SUITE_P(Images, DecorationLabel,
                          testing::Values(NameCase{"named", 2, true},
                                          NameCase{"none_chosen", 0, false},
-                                         NameCase{"past_the_names", 30000, false},
+                                         NameCase{"just_past_the_names", 3, false},
+                                         NameCase{"far_past_the_names", 30000, false},
                                          NameCase{"negative", -2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -612,6 +615,49 @@ TEST_F(Overlay, CountersStandRightAlignedAndCountWholeLists) {
         for (int x = left; x < screen_width; ++x)
             differences += shown.at(x, y) != expected.at(x, y);
     EXPECT_EQ(differences, 0);
+}
+
+// The counters count whole lists, also when a list does not stand at its
+// end (a mouse delete in the middle of a list leaves it so): drawn straight
+// over a flat box, once by the game and once by hand.
+TEST_F(Overlay, CountersCountWholeListsWhereverTheyStand) {
+    for (int i = 0; i < 4; ++i) add_element(bullet_list)->x = -6000;
+    for (int i = 0; i < 3; ++i) add_triangle(-7000, 0, -7000, 10, -6990, float(i));
+    game.frame();
+    select_element(bullet_list, 1);
+    select_element(triangle_list, 0);
+    const int left = screen_width - 200;
+    const auto counters_over_a_box = [&](const std::function<void()>& draw) {
+        draw_over_screen([&] {
+            pf::draw_box(left, 0, 200, 120, pf::rgb(255, 255, 255));
+            draw();
+        });
+        return capture();
+    };
+    const Picture shown = counters_over_a_box(draw_object_counters);
+    const Picture expected = counters_over_a_box([] {
+        const std::string_view lines[] = {
+            "Liczba żołnierzy aktywnych: 0"_pl,
+            "Liczba żołnierzy pasywnych: 0"_pl,
+            "Liczba helikopterów: 0"_pl,
+            "Liczba apteczek i paczek: 0"_pl,
+            "Liczba naboi: 4"_pl,
+            "Liczba trójkątów: 3"_pl,
+        };
+        int y = 0;
+        for (const std::string_view line : lines) {
+            pf::draw_text(screen_width - pf::text_width(text(line)), y, text(line),
+                          pf::rgb(0, 0, 0), UI_BACK_COLOUR);
+            y += 20;
+        }
+    });
+    int differences = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = left; x < screen_width; ++x)
+            differences += shown.at(x, y) != expected.at(x, y);
+    EXPECT_EQ(differences, 0);
+    EXPECT_EQ(list_index(bullet_list), 1);
+    EXPECT_EQ(list_index(triangle_list), 0);
 }
 
 // [limits]
