@@ -94,7 +94,7 @@ void draw_over_screen(const std::function<void()>& draw) {
 }
 
 // The pixels of exactly this colour inside a box, as offsets from its corner:
-// fully covered pixels of a text keep its colour whatever lies under them.
+// the fully covered pixels of a text drawn there.
 std::vector<std::pair<int, int>> ink(const Picture& p, int x0, int y0, int w, int h,
                                      uint32_t colour) {
     std::vector<std::pair<int, int>> out;
