@@ -60,7 +60,11 @@ void label(float x, float y, const text& t) {
 }
 
 text numbered(int32_t index, const text& name) {
-    return "(" + pf::int_to_text(index) + ")" + name;
+    text t = "(";
+    t += pf::int_to_text(index);
+    t += ')';
+    t += name;
+    return t;
 }
 
 // A last index as stored, cut back to what the array holds: a map or an edit

@@ -62,7 +62,7 @@ void add_editor_helicopter() {
     h.aim_x = 200;
     h.aim_y = 200;
     h.team = 0;
-    h.target_name = " ";
+    h.target_name = text(1, ' ');
     h.has_target = 0;
     h.destination_x = float(pf::random(to_int32(map_width)));
     // The mount and its angle are worked out in the first running frame.
