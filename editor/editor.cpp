@@ -1,7 +1,10 @@
 #include "editor/editor.h"
 
+#include <cstdint>
+
 #include "platform/drawing.h"
 
+#include "core/editor_values.h"
 #include "core/world.h"
 
 #include "rendering/overlay.h"
@@ -44,6 +47,18 @@ void run_page() {
     }
 }
 
+// Whether the press now held began over a widget. A press decides once, at
+// its first frame: one that starts on a widget never edits the world, and a
+// drag that starts in the world goes on when it passes over a widget.
+bool press_on_widget() {
+    if (mouse_button == 0)
+        press_began_on_widget = 0;
+    else if (editor_button_last_frame != mouse_button)
+        press_began_on_widget = mouse_over_widget() ? 1 : 0;
+    editor_button_last_frame = mouse_button;
+    return press_began_on_widget == 1;
+}
+
 }  // namespace
 
 void run_editor() {
@@ -51,7 +66,7 @@ void run_editor() {
     // A press on a widget must not also edit the world under it; the boxes
     // are those the widgets noted in the previous frame.
     start_widget_frame();
-    const bool over_widget = mouse_over_widget();
+    const bool over_widget = press_on_widget();
     if (begin_overlay_drawing()) {
         draw_edit_handles();
         if (simulation_running == 0 && !over_widget) edit_with_mouse();

@@ -130,6 +130,33 @@ TEST(EditorMode, APressOnAWidgetNeverReachesTheWorld) {
     EXPECT_EQ(triangle_list.begin()->y1, before.y1);
 }
 
+// A drag decides at its first frame: one that begins in the world goes on
+// over the menu bar, as a map maker pulling a corner to the top expects.
+TEST(EditorMode, ADragBegunInTheWorldGoesOnOverAWidget) {
+    GameHarness game;
+    empty_the_world();
+    open_editor(game, true);
+    scroll_x = scroll_y = 0;
+    edit_triangles = 1;
+    TriangleRecord* t = add_element(triangle_list);
+    *t = {};
+    t->x1 = 400;
+    t->y1 = 60;
+    t->x2 = 600;
+    t->y2 = 300;
+    t->x3 = 300;
+    t->y3 = 300;
+    point_at(400, 60);
+    game.frame();
+    hold_button(1);
+    for (int i = 0; i < 16; ++i) drag_by(game, 0, -3);  // up to y 12, inside the bar
+    release_button(1);
+    game.frame();
+    EXPECT_EQ(triangle_list.begin()->x1, 400.0f);
+    EXPECT_EQ(triangle_list.begin()->y1, 12.0f);
+    EXPECT_EQ(triangle_list.begin()->x2, 600.0f);
+}
+
 struct PlacementCase {
     int width;
     float expected_x;
