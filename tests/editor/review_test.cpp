@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/editor_values.h"
 #include "core/texts.h"
@@ -77,6 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"Decorations", 8, &decoration_list_scroll, &decoration_image_count,
                                0.5f}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// [terrain piece numbers]
+
+// A piece read from a map may carry a number that is not whole; its images
+// live under the number rounded as every image number is (half to even), so
+// that number is taken too: a new piece under it would replace them.
+TEST(ReviewPieceNumbers, ARoundedNumberOfAReadPieceIsTaken) {
+    GameHarness game(pf::HeadlessConfig{}, false);
+    ASSERT_TRUE(start_with_art(game));
+    choose_page(game, 2);
+    ASSERT_GE(terrain_set_count, 1);
+    list_scroll = 1;
+    game.frame();
+    reset_list(terrain_piece_list);
+    TerrainPieceRecord* read = add_element(terrain_piece_list);
+    read->x = -5000;
+    read->y = -5000;
+    read->piece_id = 1.5f;  // its images: 1002, 2002, 3002, 4002
+    hold_on(game, label_box(170, 60, " Dodaj "), 1);
+    ASSERT_EQ(count_list(terrain_piece_list), 2);
+    std::vector<float> numbers;
+    for (const TerrainPieceRecord& piece : terrain_piece_list) numbers.push_back(piece.piece_id);
+    EXPECT_EQ(numbers, (std::vector<float>{1.5f, 1.0f}));
+}
 
 }  // namespace
 }  // namespace review_test
