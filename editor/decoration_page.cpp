@@ -79,7 +79,8 @@ void run_decoration_page() {
     // The list reaches down to 280 px above the bottom, above the fields.
     draw_list_panel(decoration_image_names, decoration_image_count, decoration_list_scroll,
                     decoration_selected, 10, 40, "Ozdobki:", {10, 80, 205, h - 360});
-    run_scroll_buttons(10, 60, decoration_list_scroll, 0.125f);
+    // The editor's lists have their last scroll button 10 px nearer (x = 120).
+    run_scroll_buttons(10, 60, decoration_list_scroll, 0.125f, 110);
     run_outlined_field(10, h - 270, " Nasycenie ", pending_decoration_alpha, {0, 250},
                        "Zmiana wartości nasycenia ozdoby zaakceptowana"_pl);
     run_outlined_field(10, h - 250, " Kąt "_pl, pending_decoration_angle, {0, 360},

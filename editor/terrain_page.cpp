@@ -113,7 +113,8 @@ void run_terrain_page() {
     // either moves both.
     draw_list_panel(terrain_set_names, terrain_set_count, list_scroll, terrain_selected, 10, 40,
                     "Tereny:", {10, 80, 200, 300});
-    run_scroll_buttons(10, 60, list_scroll, 0.25f);
+    // The editor's lists have their last scroll button 10 px nearer (x = 120).
+    run_scroll_buttons(10, 60, list_scroll, 0.25f, 110);
     read_set_size();
     draw_size_outline();
     if (run_button(170, 60, " Dodaj ") && terrain_selected > 0) add_piece();
