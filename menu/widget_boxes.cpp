@@ -12,7 +12,7 @@ struct Box {
 std::vector<Box> this_frame, last_frame;
 
 // A page draws a few dozen widgets; far more means a widget is drawn in a
-// loop that never starts a frame, and the oldest notes are not needed.
+// loop that never starts a frame, and the notes past the limit are dropped.
 constexpr size_t BOX_LIMIT = 4096;
 
 }  // namespace
