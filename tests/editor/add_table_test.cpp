@@ -25,12 +25,9 @@
 
 #include "editor/placement.h"
 
-#include "tests/editor/editor_page_fixture.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
-
-using editor_pages::newest;
 
 struct AddButtonCase {
     const char* name;
@@ -171,7 +168,7 @@ class AddButtons : public testing::TestWithParam<AddButtonCase> {};
 TEST_P(AddButtons, HeldWithoutMovingTheViewAddsOneAtTheCentreAndThenKeepsSilent) {
     const AddButtonCase& c = GetParam();
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     scroll_x = -123;
     scroll_y = 45;
     prepare(game, c);
@@ -193,7 +190,7 @@ TEST_P(AddButtons, HeldWithoutMovingTheViewAddsOneAtTheCentreAndThenKeepsSilent)
 TEST_P(AddButtons, AViewOnePixelAwayTakesAnother) {
     const AddButtonCase& c = GetParam();
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     prepare(game, c);
     const int32_t before = c.count();
     hold_frames(game, 2);
@@ -217,7 +214,7 @@ TEST_P(AddButtons, AViewOnePixelAwayTakesAnother) {
 TEST_P(AddButtons, WithTheFreeCameraMovingEachFrameAlongTheWayTakesOne) {
     const AddButtonCase& c = GetParam();
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     prepare(game, c);
     const int32_t before = c.count();
     hold_frames(game, 1);
@@ -244,7 +241,7 @@ TEST_P(AddButtonsOnScreenWidth, TheCentreIsHalfTheWidthInFloatingPoint) {
     config.desktop_width = width;
     GameHarness game(config);
     ASSERT_EQ(screen_width, width);
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     prepare(game, c);
     hold_frames(game, 2);
     const float x = width == 1365 ? 682.5f : 683.0f;
@@ -264,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, AddButtonsOnScreenWidth,
 // the same point never stand in the way.
 TEST(AddButtonsTogether, OnlyTheSameListRefusesAPointTaken) {
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     std::vector<std::string_view> lists_used;
     for (const AddButtonCase& c : ADD_BUTTONS) {
         SCOPED_TRACE(c.name);

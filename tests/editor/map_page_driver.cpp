@@ -19,29 +19,6 @@
 
 namespace fs = std::filesystem;
 
-ShippedFolder::ShippedFolder() : folder_(make_temp_folder()) {
-    const fs::path built(BELMORAK_BUILD_DIR);
-    // Only "mapy" and "save" are written to; the rest is shared read-only.
-    for (const char* shared : {"grafa", "dzwieki", "ozdobki", "tereny"})
-        fs::create_directory_symlink(built / shared, fs::path(folder_) / shared);
-    fs::create_directories(fs::path(folder_) / "mapy");
-    fs::create_directories(fs::path(folder_) / "save");
-    for (const char* file : {"demo.dat", "demo.pak"})
-        fs::copy_file(built / "mapy" / file, fs::path(folder_) / "mapy" / file);
-}
-
-ShippedFolder::~ShippedFolder() {
-    remove_folder(folder_);
-}
-
-pf::HeadlessConfig ShippedFolder::config(int width, int height) const {
-    pf::HeadlessConfig c;
-    c.base_folder = folder_;
-    c.desktop_width = width;
-    c.desktop_height = height;
-    return c;
-}
-
 LabelBox map_field_box(int y, std::string_view prefix, const text& shown) {
     return label_box(10, y, text(prefix) + shown + " ");
 }

@@ -27,14 +27,6 @@
 
 namespace {
 
-struct Rgb {
-    uint32_t c;
-    bool operator==(const Rgb& o) const { return c == o.c; }
-};
-void PrintTo(const Rgb& v, std::ostream* out) {
-    *out << '(' << (v.c & 255) << ',' << ((v.c >> 8) & 255) << ',' << ((v.c >> 16) & 255) << ')';
-}
-
 pf::HeadlessConfig screen_800_by_600() {
     pf::HeadlessConfig config;
     config.desktop_width = 800;
@@ -454,8 +446,7 @@ void make_small_world() {
 }
 
 TEST(MapSave, SavesTheWorldThatReadsBackAndSavesAgainToTheSameBytes) {
-    ShippedFolder shipped;
-    GameHarness game(shipped.config());
+    ShippedGame game(true);
     ASSERT_GT(terrain_piece_list.count(), 0) << "the demo map did not load";
     open_map_page(game);
     make_small_world();
