@@ -165,3 +165,13 @@ void type_map_name(GameHarness& game, const std::string& utf8) {
     for (int i = 0; i < length; ++i) hold_backspace(game, 1);
     type_text(game, utf8);
 }
+
+std::string press_save_map(GameHarness& game) {
+    point_at(save_map_button());
+    hold_button(1);
+    game.frame();
+    const std::string saved = world_as_stored();
+    release_button(1);
+    game.frame();
+    return saved;
+}

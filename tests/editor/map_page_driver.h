@@ -33,6 +33,10 @@ std::string world_as_stored();
 // they are equal. Whole worlds are too long to show when they differ.
 std::string first_difference(const std::string& a, const std::string& b);
 
+// " Zapisz mapę " held for one frame, then let go; the world as the save
+// wrote it: that of the pressing frame.
+std::string press_save_map(GameHarness& game);
+
 // Empties the " map name: " field with Backspace and types the name (UTF-8)
 // into it; the pointer stays over the field.
 void type_map_name(GameHarness& game, const std::string& utf8);

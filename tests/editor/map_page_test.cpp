@@ -455,13 +455,7 @@ TEST(MapSave, SavesTheWorldThatReadsBackAndSavesAgainToTheSameBytes) {
     type_map_name(game, "t1");
     ASSERT_EQ(map_name, "t1");
     EXPECT_EQ(status_message, "Zmiana nazwy mapy zaakceptowana"_pl);
-    // The world as the save wrote it: that of the pressing frame.
-    point_at(save_map_button());
-    hold_button(1);
-    game.frame();
-    const std::string saved = world_as_stored();
-    release_button(1);
-    game.frame();
+    const std::string saved = press_save_map(game);
     EXPECT_EQ(status_message, std::string("Zapisałem mape nazwą "_pl) + "t1");
     const std::string dat = game.path("mapy/t1.dat"), pak = game.path("mapy/t1.pak");
     ASSERT_TRUE(std::filesystem::is_regular_file(dat));

@@ -231,16 +231,10 @@ void add_medkit(GameHarness& game) {
     press_button(game, 10, 210, text(" Dodaj "_pl));
 }
 
-// The world as the save writes it: that of the frame of the press.
+// The world as the save writes it.
 std::string save_map(GameHarness& game) {
     choose_page(game, MAP_PAGE);
-    point_at(save_map_button());
-    hold_button(1);
-    game.frame();
-    const std::string saved = world_as_stored();
-    release_button(1);
-    game.frame();
-    return saved;
+    return press_save_map(game);
 }
 
 // The map reader trims every text line, so a text of one blank (a new
