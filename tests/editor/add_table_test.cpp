@@ -17,20 +17,21 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/sprites.h"
 
 #include "core/editor_values.h"
 #include "core/scan_codes.h"
 #include "core/texts.h"
 #include "core/world.h"
 
+#include "mapfiles/loading.h"
+#include "mapfiles/name_lists.h"
+
 #include "editor/placement.h"
 
-#include "tests/editor/editor_page_fixture.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
-
-using editor_pages::newest;
 
 struct AddButtonCase {
     const char* name;
@@ -131,7 +132,192 @@ AddButtonCase triangle_row(const char* name, int y, std::string_view label, int8
             check_triangle(material, message)};
 }
 
-// The rows. The other pages' buttons join here as rows of their own.
+// [page "Teren"]
+
+// The set is chosen through the list's scroll; the page reads the selection
+// in the next frame, before the press.
+std::function<void(GameHarness&)> choose_terrain_set(int32_t set) {
+    return [set](GameHarness&) { list_scroll = float(set); };
+}
+
+// A piece of the chosen set at the point with the next free number (in a
+// map that never lost a piece: the count) and the size of its ground image.
+std::function<void(PlacementPoint)> check_terrain_piece(int32_t set) {
+    return [set](PlacementPoint p) {
+        ASSERT_GE(terrain_set_count, set) << "the shipped terrain sets are missing";
+        const TerrainPieceRecord* piece = newest(terrain_piece_list);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->x, p.x);
+        EXPECT_EQ(piece->y, p.y);
+        EXPECT_EQ(piece->piece_id, float(count_list(terrain_piece_list)));
+        const int ground = int(piece->piece_id) + 1000;
+        EXPECT_GT(pf::sprite_width(ground), 0);
+        EXPECT_EQ(piece->width, float(pf::sprite_width(ground)));
+        EXPECT_EQ(piece->height, float(pf::sprite_height(ground)));
+        EXPECT_EQ(terrain_set_name, terrain_set_names[size_t(set)]);
+        EXPECT_EQ(status_message, "Dodano teren"_pl);
+    };
+}
+
+AddButtonCase terrain_row(const char* name, int32_t set) {
+    return {name,
+            2,
+            " Dodaj ",
+            170,
+            60,
+            "terrain_piece_list",
+            choose_terrain_set(set),
+            [] { return count_list(terrain_piece_list); },
+            check_terrain_piece(set)};
+}
+
+// [page "Ozdobki"]
+
+constexpr int16_t DECORATION_ANGLE = 30;
+constexpr uint8_t DECORATION_ALPHA = 200;
+
+std::function<void(GameHarness&)> set_decoration(int32_t layer) {
+    return [layer](GameHarness&) {
+        decoration_list_scroll = 1;
+        decoration_layer_choice = layer;
+        pending_decoration_angle = DECORATION_ANGLE;
+        pending_decoration_alpha = DECORATION_ALPHA;
+    };
+}
+
+std::function<void(PlacementPoint)> check_decoration(int32_t layer, std::string_view message) {
+    return [layer, message](PlacementPoint p) {
+        const DecorationSet set = layer == 0 ? back_decorations() : front_decorations();
+        ASSERT_GE(set.last, 0);
+        const size_t i = size_t(set.last);
+        EXPECT_EQ(set.x[i], p.x);
+        EXPECT_EQ(set.y[i], p.y);
+        EXPECT_EQ(set.angle[i], DECORATION_ANGLE);
+        EXPECT_EQ(set.alpha[i], DECORATION_ALPHA);
+        EXPECT_EQ(set.image[i], 1);
+        EXPECT_EQ(status_message, message);
+    };
+}
+
+AddButtonCase decoration_row(const char* name, int32_t layer, const char* array,
+                             std::string_view message) {
+    return {name,
+            8,
+            " Dodaj ",
+            170,
+            60,
+            array,
+            set_decoration(layer),
+            [layer] { return (layer == 0 ? back_decoration_last : front_decoration_last) + 1; },
+            check_decoration(layer, message)};
+}
+
+// [page "Waypoint"]
+
+void name_waypoint(GameHarness&) {
+    pending_waypoint_name = "Brama";
+}
+// The add takes the pending name and empties it: only the first waypoint of
+// a row is named, those after it get the emptied name.
+void check_waypoint(PlacementPoint p) {
+    ASSERT_GE(waypoint_last, 0);
+    const size_t i = size_t(waypoint_last);
+    EXPECT_EQ(waypoint_x[i], p.x);
+    EXPECT_EQ(waypoint_y[i], p.y);
+    EXPECT_EQ(waypoint_name[i], waypoint_last == 0 ? "Brama" : "");
+    EXPECT_EQ(pending_waypoint_name, "");
+    EXPECT_EQ(status_message, "Dodano Waypoint"_pl);
+}
+
+// [page "Żołnierz"]
+
+// A new soldier goes to the dormant list; the next frame's pass wakes him
+// near the view into the active list, where he still holds his point: the
+// rule tests both lists, so the two rows below are one list.
+int32_t soldier_count() {
+    return count_list(soldier_list) + count_list(dormant_soldier_list);
+}
+
+template <class R>
+const R* soldier_at(WorldList<R>& list, PlacementPoint p) {
+    const R* found = nullptr;
+    for (const R& s : list)
+        if (s.x == p.x && s.y == p.y) found = &s;
+    return found;
+}
+
+std::function<void(GameHarness&)> set_soldier(int32_t team, int32_t health) {
+    return [team, health](GameHarness&) {
+        pending_soldier_name = "Kowal";
+        pending_soldier_team = team;
+        pending_soldier_health = health;
+    };
+}
+
+std::function<void(PlacementPoint)> check_soldier(int32_t team, int32_t health) {
+    return [team, health](PlacementPoint p) {
+        const DormantSoldierRecord* asleep = soldier_at(dormant_soldier_list, p);
+        const SoldierRecord* awake = soldier_at(soldier_list, p);
+        ASSERT_TRUE((asleep == nullptr) != (awake == nullptr)) << "one soldier at the point";
+        const auto check = [&](const auto& s) {
+            EXPECT_EQ(s.team, team);
+            EXPECT_EQ(s.health, health);
+            EXPECT_EQ(s.name.substr(0, 5), "Kowal");
+        };
+        if (asleep) check(*asleep);
+        if (awake) check(*awake);
+        EXPECT_EQ(status_message, "Dodano żołnierza"_pl);
+    };
+}
+
+AddButtonCase soldier_row(const char* name, int32_t team, int32_t health) {
+    return {name,
+            4,
+            " Dodaj "_pl,
+            10,
+            460,
+            "soldier lists",
+            set_soldier(team, health),
+            soldier_count,
+            check_soldier(team, health)};
+}
+
+// [page "helikopter"]
+
+std::function<void(GameHarness&)> set_helicopter(const char* model) {
+    return [model](GameHarness&) {
+        pending_heli_model = model;
+        pending_heli_health = 90;
+    };
+}
+
+std::function<void(PlacementPoint)> check_helicopter(const char* model) {
+    return [model](PlacementPoint p) {
+        const HelicopterRecord* heli = newest(helicopter_list);
+        ASSERT_NE(heli, nullptr);
+        EXPECT_EQ(heli->x, p.x);
+        EXPECT_EQ(heli->y, p.y);
+        EXPECT_EQ(heli->model, model);
+        EXPECT_EQ(heli->health, 90);
+        EXPECT_EQ(heli->vertical_speed, 5.0f);
+        EXPECT_EQ(heli->pilot_name, "Pusty");
+        EXPECT_EQ(status_message, "Dodano helikopter"_pl);
+    };
+}
+
+AddButtonCase helicopter_row(const char* name, const char* model) {
+    return {name,
+            5,
+            " Dodaj "_pl,
+            10,
+            260,
+            "helicopter_list",
+            set_helicopter(model),
+            [] { return count_list(helicopter_list); },
+            check_helicopter(model)};
+}
+
+// The rows, page by page.
 const std::vector<AddButtonCase> ADD_BUTTONS = {
     {"inne_mounted_gun", 7, " Dodaj Karabin maszynowy "_pl, 10, 60, "mounted_gun_list",
      nothing_to_set, [] { return count_list(mounted_gun_list); }, check_mounted_gun},
@@ -146,6 +332,17 @@ const std::vector<AddButtonCase> ADD_BUTTONS = {
     triangle_row("triangle_sand", 140, " Dodaj trujkąt piasek"_pl, 9, "Dodano trujkąt piasek"_pl),
     triangle_row("triangle_stones", 160, " Dodaj trujkąt kamienie"_pl, 10,
                  "Dodano trujkąt kamienie"_pl),
+    terrain_row("terrain_first_set", 1),
+    terrain_row("terrain_second_set", 2),
+    decoration_row("decoration_behind", 0, "back decorations", "Dodano ozdobę za postaciami"_pl),
+    decoration_row("decoration_in_front", 1, "front decorations",
+                   "Dodano ozdobę przed postaciami"_pl),
+    {"waypoint", 6, " Dodaj "_pl, 10, 80, "waypoints", name_waypoint,
+     [] { return waypoint_last + 1; }, check_waypoint},
+    soldier_row("soldier_team_1", 1, 100),
+    soldier_row("soldier_team_2", 2, 60),
+    helicopter_row("helicopter_huey", "huey"),
+    helicopter_row("helicopter_cobra", "cobra"),
 };
 
 LabelBox button_of(const AddButtonCase& c) {
@@ -170,8 +367,8 @@ class AddButtons : public testing::TestWithParam<AddButtonCase> {};
 
 TEST_P(AddButtons, HeldWithoutMovingTheViewAddsOneAtTheCentreAndThenKeepsSilent) {
     const AddButtonCase& c = GetParam();
-    GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    ShippedGame game;
+    open_editor_on_empty_world(game);
     scroll_x = -123;
     scroll_y = 45;
     prepare(game, c);
@@ -192,8 +389,8 @@ TEST_P(AddButtons, HeldWithoutMovingTheViewAddsOneAtTheCentreAndThenKeepsSilent)
 
 TEST_P(AddButtons, AViewOnePixelAwayTakesAnother) {
     const AddButtonCase& c = GetParam();
-    GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    ShippedGame game;
+    open_editor_on_empty_world(game);
     prepare(game, c);
     const int32_t before = c.count();
     hold_frames(game, 2);
@@ -216,8 +413,8 @@ TEST_P(AddButtons, AViewOnePixelAwayTakesAnother) {
 
 TEST_P(AddButtons, WithTheFreeCameraMovingEachFrameAlongTheWayTakesOne) {
     const AddButtonCase& c = GetParam();
-    GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    ShippedGame game;
+    open_editor_on_empty_world(game);
     prepare(game, c);
     const int32_t before = c.count();
     hold_frames(game, 1);
@@ -242,9 +439,9 @@ TEST_P(AddButtonsOnScreenWidth, TheCentreIsHalfTheWidthInFloatingPoint) {
     const auto& [c, width] = GetParam();
     pf::HeadlessConfig config;
     config.desktop_width = width;
-    GameHarness game(config);
+    ShippedGame game(false, config);
     ASSERT_EQ(screen_width, width);
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     prepare(game, c);
     hold_frames(game, 2);
     const float x = width == 1365 ? 682.5f : 683.0f;
@@ -263,8 +460,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, AddButtonsOnScreenWidth,
 // one of the same list is refused in silence, and objects of other lists at
 // the same point never stand in the way.
 TEST(AddButtonsTogether, OnlyTheSameListRefusesAPointTaken) {
-    GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    ShippedGame game;
+    open_editor_on_empty_world(game);
     std::vector<std::string_view> lists_used;
     for (const AddButtonCase& c : ADD_BUTTONS) {
         SCOPED_TRACE(c.name);

@@ -89,10 +89,12 @@ TEST_P(DecorationField, TypedDigitsAreClampedAndAMinusChangesNothing) {
     ASSERT_TRUE(start_on_page(game, DECORATION_PAGE));
     ASSERT_EQ(*c.value, 0);
     const LabelBox box = label_box(10, screen_height - c.from_bottom, field_label(c.prefix, "0"));
-    point_at(box.x + 5, box.centre_y());
+    // At the field's right end: the pointer picture, drawn over everything,
+    // stays off its left edge.
+    point_at(box.x + box.width - 3, box.centre_y());
     game.frame();
     const Rgb orange{pf::rgb(227, 97, 28)};
-    EXPECT_EQ(pixel_at(box.x, box.centre_y()), orange);  // the outline while hovered
+    EXPECT_EQ(pixel(box.x, box.centre_y()), orange);  // the outline while hovered
     const std::string typed = c.typed;
     for (size_t k = 0; k < typed.size(); ++k) {
         type_text(game, typed.substr(k, 1));
@@ -109,7 +111,7 @@ TEST_P(DecorationField, TypedDigitsAreClampedAndAMinusChangesNothing) {
     EXPECT_EQ(*c.value, 0);
     point_at(screen_width - 5, screen_height / 2);
     game.frame();
-    EXPECT_NE(pixel_at(box.x, box.centre_y()), orange);
+    EXPECT_NE(pixel(box.x, box.centre_y()), orange);
 }
 
 const std::string ANGLE_PREFIX = text(" Kąt "_pl);
@@ -148,7 +150,7 @@ TEST(DecorationLayer, TheLeftButtonChoosesARadioAndTheRightDoesNothing) {
     EXPECT_EQ(decoration_layer_choice, 1);
     point_at(10 + 5, behind_y + 5);
     game.frame();
-    EXPECT_EQ(pixel_at(10 + 8, behind_y + 17), Rgb{pf::rgb(255, 16, 0)});  // the hover disc
+    EXPECT_EQ(pixel(10 + 8, behind_y + 17), Rgb{pf::rgb(255, 16, 0)});  // the hover disc
     press_at(game, 10 + 5, behind_y + 5);
     EXPECT_EQ(decoration_layer_choice, 0);
 }
@@ -291,11 +293,11 @@ TEST(DecorationPreview, TheChosenImageShowsAtTheScreenCentreOnlyWhileThePageIsOp
 
     choose_image(game, s.image);
     game.frame();
-    EXPECT_TRUE(near_colour(pf::screen_pixel(sx, sy), s.colour)) << pixel_at(sx, sy);
+    EXPECT_TRUE(near_colour(pf::screen_pixel(sx, sy), s.colour)) << pixel(sx, sy);
 
     choose_page(game, EMPTY_PAGE);
     game.frame();
-    EXPECT_EQ(pixel_at(sx, sy), Rgb{without});
+    EXPECT_EQ(pixel(sx, sy), Rgb{without});
     EXPECT_EQ(decoration_selected, s.image);  // kept while the page is closed
 }
 

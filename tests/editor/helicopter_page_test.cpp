@@ -27,13 +27,10 @@ LabelBox add_button() {
 class HelicopterPage : public ::testing::Test {
   protected:
     void SetUp() override {
-        empty_the_world();
-        open_editor(game);
+        open_editor_on_empty_world(game);
         choose_page(game, HELICOPTER_PAGE);
         ASSERT_EQ(editor_page, HELICOPTER_PAGE);
         ASSERT_EQ(simulation_running, 0);
-        scroll_x = scroll_y = 0;
-        game.frame();
     }
     GameHarness game;
 };
@@ -60,10 +57,10 @@ class ModelRadios : public HelicopterPage, public ::testing::WithParamInterface<
 TEST_P(ModelRadios, SetTheModelWithItsTextAndShowItFromTheNextFrame) {
     const RadioCase& c = GetParam();
     const LabelBox square = circle_square(10, c.y, c.label);
-    press_box(game, square);
+    press_at(game, square);
     EXPECT_EQ(pending_heli_model, c.model);
     EXPECT_EQ(status_message, pl(c.message));
-    point_away(game);
+    rest_away(game);
     for (const RadioCase& r : RADIOS) {
         const LabelBox other = circle_square(10, r.y, r.label);
         const uint32_t centre =
@@ -75,7 +72,7 @@ TEST_P(ModelRadios, SetTheModelWithItsTextAndShowItFromTheNextFrame) {
     }
     // The right button is no part of a radio.
     pending_heli_model = "other";
-    press_box(game, square, 2);
+    press_at(game, square, 2);
     EXPECT_EQ(pending_heli_model, "other");
 }
 
@@ -187,7 +184,7 @@ TEST_F(HelicopterPage, AddAppendsTheWrittenEmptyHelicopter) {
     before.x = -3000;
     before.pilot_name = "Pusty";
     game.frame();
-    press_box(game, add_button());
+    press_at(game, add_button());
     ASSERT_EQ(count_list(helicopter_list), 2);
     const HelicopterRecord& h = *last_helicopter();
     ASSERT_NE(&h, &before);
@@ -220,7 +217,7 @@ TEST_F(HelicopterPage, AddAppendsTheWrittenEmptyHelicopter) {
 }
 
 TEST_F(HelicopterPage, BeforeAModelWasChosenTheModelIsEmpty) {
-    press_box(game, add_button());
+    press_at(game, add_button());
     ASSERT_EQ(count_list(helicopter_list), 1);
     EXPECT_EQ(last_helicopter()->model, "");
     EXPECT_EQ(last_helicopter()->health, 0);
@@ -230,24 +227,24 @@ TEST_F(HelicopterPage, HeldAddAddsOneAndTheSamePointIsRefusedSilently) {
     hold_on(game, add_button(), 10);
     EXPECT_EQ(count_list(helicopter_list), 1);
     status_message = "before";
-    press_box(game, add_button());
+    press_at(game, add_button());
     EXPECT_EQ(count_list(helicopter_list), 1);
     EXPECT_EQ(status_message, "before");
     scroll_x -= 1;  // one pixel on is another point
-    press_box(game, add_button());
+    press_at(game, add_button());
     EXPECT_EQ(count_list(helicopter_list), 2);
 }
 
 TEST_F(HelicopterPage, SoldiersAtThePointDoNotBlockIt) {
     put_active_soldier(512, 384, "a");
     put_dormant_soldier(512, 384, "b");
-    press_box(game, add_button());
+    press_at(game, add_button());
     EXPECT_EQ(count_list(helicopter_list), 1);
     EXPECT_EQ(status_message, pl("Dodano helikopter"_pl));
 }
 
 TEST_F(HelicopterPage, TheOutlineShowsTheNewHelicoptersBox) {
-    point_away(game);
+    rest_away(game);
     const int x0 = screen_width / 2, y0 = screen_height / 2;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{
              {x0, y0}, {x0 + 128, y0}, {x0 + 256, y0 + 128}, {x0 + 128, y0 + 256}, {x0, y0 + 200}})

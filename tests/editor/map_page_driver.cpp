@@ -19,29 +19,6 @@
 
 namespace fs = std::filesystem;
 
-ShippedFolder::ShippedFolder() : folder_(make_temp_folder()) {
-    const fs::path built(BELMORAK_BUILD_DIR);
-    // Only "mapy" and "save" are written to; the rest is shared read-only.
-    for (const char* shared : {"grafa", "dzwieki", "ozdobki", "tereny"})
-        fs::create_directory_symlink(built / shared, fs::path(folder_) / shared);
-    fs::create_directories(fs::path(folder_) / "mapy");
-    fs::create_directories(fs::path(folder_) / "save");
-    for (const char* file : {"demo.dat", "demo.pak"})
-        fs::copy_file(built / "mapy" / file, fs::path(folder_) / "mapy" / file);
-}
-
-ShippedFolder::~ShippedFolder() {
-    remove_folder(folder_);
-}
-
-pf::HeadlessConfig ShippedFolder::config(int width, int height) const {
-    pf::HeadlessConfig c;
-    c.base_folder = folder_;
-    c.desktop_width = width;
-    c.desktop_height = height;
-    return c;
-}
-
 LabelBox map_field_box(int y, std::string_view prefix, const text& shown) {
     return label_box(10, y, text(prefix) + shown + " ");
 }
@@ -187,4 +164,14 @@ void type_map_name(GameHarness& game, const std::string& utf8) {
     const int length = int(map_name.size());
     for (int i = 0; i < length; ++i) hold_backspace(game, 1);
     type_text(game, utf8);
+}
+
+std::string press_save_map(GameHarness& game) {
+    point_at(save_map_button());
+    hold_button(1);
+    game.frame();
+    const std::string saved = world_as_stored();
+    release_button(1);
+    game.frame();
+    return saved;
 }

@@ -1,6 +1,5 @@
-// What the map page's tests need beyond the shared editor driver: a game
-// folder that holds the shipped assets and demo map, the page's widget
-// boxes, and read-backs of the folder and of the world to compare.
+// What the map page's tests need beyond the shared editor driver: the
+// page's widget boxes, and read-backs of the folder and of the world to compare.
 #pragma once
 #include <map>
 #include <string>
@@ -11,21 +10,6 @@
 #include "core/records.h"
 
 #include "tests/support/menu_driver.h"
-
-// A temporary game folder with the built assets and a copy of the demo map;
-// the maps written into it stay inside it. Removed with the object.
-class ShippedFolder {
-  public:
-    ShippedFolder();
-    ~ShippedFolder();
-    ShippedFolder(const ShippedFolder&) = delete;
-    ShippedFolder& operator=(const ShippedFolder&) = delete;
-    pf::HeadlessConfig config(int width = 1024, int height = 768) const;
-    const std::string& folder() const { return folder_; }
-
-  private:
-    std::string folder_;
-};
 
 // The box of the page's field at row y whose shown text is `shown`.
 LabelBox map_field_box(int y, std::string_view prefix, const text& shown);
@@ -48,6 +32,10 @@ std::string world_as_stored();
 // The first line where two texts differ, with both versions; empty when
 // they are equal. Whole worlds are too long to show when they differ.
 std::string first_difference(const std::string& a, const std::string& b);
+
+// " Zapisz mapę " held for one frame, then let go; the world as the save
+// wrote it: that of the pressing frame.
+std::string press_save_map(GameHarness& game);
 
 // Empties the " map name: " field with Backspace and types the name (UTF-8)
 // into it; the pointer stays over the field.

@@ -27,14 +27,6 @@
 
 namespace {
 
-struct Rgb {
-    uint32_t c;
-    bool operator==(const Rgb& o) const { return c == o.c; }
-};
-void PrintTo(const Rgb& v, std::ostream* out) {
-    *out << '(' << (v.c & 255) << ',' << ((v.c >> 8) & 255) << ',' << ((v.c >> 16) & 255) << ')';
-}
-
 pf::HeadlessConfig screen_800_by_600() {
     pf::HeadlessConfig config;
     config.desktop_width = 800;
@@ -454,8 +446,7 @@ void make_small_world() {
 }
 
 TEST(MapSave, SavesTheWorldThatReadsBackAndSavesAgainToTheSameBytes) {
-    ShippedFolder shipped;
-    GameHarness game(shipped.config());
+    ShippedGame game(true);
     ASSERT_GT(terrain_piece_list.count(), 0) << "the demo map did not load";
     open_map_page(game);
     make_small_world();
@@ -464,13 +455,7 @@ TEST(MapSave, SavesTheWorldThatReadsBackAndSavesAgainToTheSameBytes) {
     type_map_name(game, "t1");
     ASSERT_EQ(map_name, "t1");
     EXPECT_EQ(status_message, "Zmiana nazwy mapy zaakceptowana"_pl);
-    // The world as the save wrote it: that of the pressing frame.
-    point_at(save_map_button());
-    hold_button(1);
-    game.frame();
-    const std::string saved = world_as_stored();
-    release_button(1);
-    game.frame();
+    const std::string saved = press_save_map(game);
     EXPECT_EQ(status_message, std::string("Zapisałem mape nazwą "_pl) + "t1");
     const std::string dat = game.path("mapy/t1.dat"), pak = game.path("mapy/t1.pak");
     ASSERT_TRUE(std::filesystem::is_regular_file(dat));

@@ -5,14 +5,9 @@
 
 #include "simulation/list_append.h"
 
-#include "tests/support/menu_driver.h"
+#include "tests/support/editor_driver.h"
 
 namespace mouse_driver {
-
-void rest_at(GameHarness& game, int x, int y) {
-    point_at(x, y);
-    game.frame();
-}
 
 void press_still(GameHarness& game, int x, int y, int button, int frames) {
     rest_at(game, x, y);

@@ -11,8 +11,6 @@
 // Named apart from the other editor tests' helpers: they share one program.
 namespace mouse_driver {
 
-// A frame with the pointer at (x, y) and no button.
-void rest_at(GameHarness& game, int x, int y);
 // The pointer rests at (x, y), then the button is held there for `frames`
 // frames without motion and released in one more frame.
 void press_still(GameHarness& game, int x, int y, int button, int frames = 1);

@@ -28,12 +28,8 @@ using namespace mouse_driver;
 class MouseEditing : public testing::Test {
   protected:
     void SetUp() override {
-        empty_the_world();
-        open_editor(game);
+        open_editor_on_empty_world(game);
         ASSERT_EQ(simulation_running, 0);
-        // The camera of the frames before the editor opened may have moved
-        // the view; the free camera keeps it where it is put.
-        scroll_x = scroll_y = 0;
     }
     GameHarness game;
 };

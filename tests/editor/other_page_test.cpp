@@ -14,14 +14,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "tests/editor/editor_page_fixture.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
-
-using editor_pages::newest;
-using editor_pages::pixel;
-using editor_pages::Rgb;
 
 constexpr int OTHER_PAGE = 7;
 
@@ -67,7 +62,7 @@ class OtherPageField : public testing::TestWithParam<FieldCase> {};
 TEST_P(OtherPageField, TypedValuesStayWithinTheirLimits) {
     const FieldCase& c = GetParam();
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, OTHER_PAGE);
     *c.value = c.start;
     status_message = "";
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The fields sit where the page says, each showing its value and a blank.
 TEST(OtherPageField, TheLadderFieldsStandBesideTheirButton) {
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, OTHER_PAGE);
     pending_ladder_width = 25;
     const LabelBox width = label_box(150, 80, text(" Szerokosc: 25 "));
@@ -142,7 +137,7 @@ TEST_P(PickupPicture, ChoosesTheKindOfTheNextPickup) {
     pf::HeadlessConfig config;
     config.base_folder = std::string(BELMORAK_BUILD_DIR) + "/";
     GameHarness game(config);
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, OTHER_PAGE);
     pending_pickup_kind = c.start_kind;
     pending_pickup_amount = 20;
@@ -176,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PickupPicture,
 
 TEST(OtherPage, BeforeAnyFieldIsTouchedALadderIsEmptyAndAPickupIsAnEmptyMedkit) {
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, OTHER_PAGE);
     hold_on(game, label_box(10, 80, text(" Dodaj drabinę "_pl)), 1);
     hold_on(game, label_box(10, 210, text(" Dodaj "_pl)), 1);
@@ -198,7 +193,7 @@ TEST(OtherPage, BeforeAnyFieldIsTouchedALadderIsEmptyAndAPickupIsAnEmptyMedkit) 
 // The values wait for the next add however the world changes meanwhile.
 TEST(OtherPage, PendingValuesOutliveAMapLoadAndTheEditorClosing) {
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, OTHER_PAGE);
     point_at(150 + 5, 85);
     type_text(game, "42");
@@ -235,7 +230,7 @@ TEST_P(LadderOutline, FramesTheNextLadderFromTheScreenCentre) {
     config.desktop_height = c.screen_height;
     GameHarness game(config);
     snow_enabled = 0;  // no flake over the pixels read
-    editor_pages::open_on_empty_world(game, c.running);
+    open_editor_on_empty_world(game, c.running);
     choose_page(game, c.page);
     pending_ladder_width = c.width;
     pending_ladder_height = c.height;

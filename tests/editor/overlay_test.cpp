@@ -32,17 +32,6 @@
 
 namespace {
 
-struct Rgb {
-    uint32_t v;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "rgb(" << (c.v & 255) << "," << ((c.v >> 8) & 255) << "," << (c.v >> 16) << ")";
-}
-Rgb pixel(int x, int y) {
-    return {pf::screen_pixel(x, y)};
-}
-
 constexpr Rgb CORNER_DISC{pf::rgb(193, 128, 62)};
 constexpr Rgb TRIANGLE_EDGE{pf::rgb(253, 120, 88)};
 constexpr Rgb AIM_DISC{pf::rgb(157, 1, 3)};
@@ -181,10 +170,8 @@ class Overlay : public testing::Test {
     void SetUp() override {
         // Falling snow would change the picture from one running frame to the next.
         snow_enabled = 0;
-        empty_the_world();
-        open_editor(game, true);
+        open_editor_on_empty_world(game);
         choose_all(0);
-        scroll_x = scroll_y = 0;
         // A name list of our own: the decoration images the labels name.
         decoration_image_names = {"", "sosna", "krzak"};
         decoration_image_count = 2;

@@ -13,22 +13,6 @@
 
 #include "menu/widgets.h"
 
-FolderWithPictures::FolderWithPictures() : folder_(make_temp_folder()) {
-    std::error_code ignored;
-    std::filesystem::create_directory_symlink(std::string(BELMORAK_BUILD_DIR) + "/grafa",
-                                              folder_ + "grafa", ignored);
-}
-
-FolderWithPictures::~FolderWithPictures() {
-    remove_folder(folder_);  // the link goes, not what it points to
-}
-
-pf::HeadlessConfig FolderWithPictures::config() const {
-    pf::HeadlessConfig config;
-    config.base_folder = folder_;
-    return config;
-}
-
 LabelBox field_box(int x, int y, std::string_view prefix, const text& shown) {
     return label_box(x, y, field_label(prefix, shown));
 }
@@ -45,10 +29,6 @@ LabelBox circle_square(int x, int y, std::string_view label) {
 LabelBox picture_box(int x, int y, int picture) {
     const int handle = pf::image_handle(picture);
     return {x, y, pf::image_width(handle), pf::image_height(handle)};
-}
-
-void press_box(GameHarness& game, const LabelBox& box, int button) {
-    press_at(game, box.centre_x(), box.centre_y(), button);
 }
 
 void type_into(GameHarness& game, const LabelBox& box, const std::string& utf8) {
@@ -70,11 +50,6 @@ void type_chunk(GameHarness& game, const std::string& ascii) {
     for (size_t i = 0; i < n; ++i) pf::script_typing_key_down(LETTER_KEYS[i], ascii.substr(i, 1));
     game.frame();
     for (size_t i = 0; i < n; ++i) pf::script_key_up(LETTER_KEYS[i]);
-    game.frame();
-}
-
-void point_away(GameHarness& game) {
-    point_at(screen_width - 5, screen_height / 2);
     game.frame();
 }
 

@@ -36,14 +36,10 @@ LabelBox name_field() {
 class SoldierPage : public ::testing::Test {
   protected:
     void SetUp() override {
-        empty_the_world();
-        open_editor(game);
+        open_editor_on_empty_world(game);
         choose_page(game, SOLDIER_PAGE);
         ASSERT_EQ(editor_page, SOLDIER_PAGE);
         ASSERT_EQ(simulation_running, 0);
-        // Leaving the empty map's clamp, the view stands at the origin.
-        scroll_x = scroll_y = 0;
-        game.frame();
     }
     // One press of " Dodaj "; the new soldier is read in the frame of the
     // press, before the next frame's pass wakes him.
@@ -65,8 +61,7 @@ class SoldierPage : public ::testing::Test {
         for (const DormantSoldierRecord& s : dormant_soldier_list) last = &s;
         return *last;
     }
-    FolderWithPictures folder;
-    GameHarness game{folder.config()};
+    ShippedGame game;
 };
 
 TEST_F(SoldierPage, AddBeforeAnyFieldWasTouchedGivesTheDormantDefaultSoldier) {
@@ -177,7 +172,7 @@ TEST_P(UniqueNames, JanGetsOneDigitPerMeetingAndTheFieldShowsIt) {
     EXPECT_EQ(pending_soldier_name, first);
 
     // The field's frame ends where the extended name's label ends.
-    point_away(game);
+    rest_away(game);
     const LabelBox shown = name_field();
     ASSERT_GT(shown.width, field_box(10, 100, " Imię żołnierza: "_pl, text("Jan")).width);
     for (int y = shown.y + 2; y < shown.y + shown.height - 2; ++y)
@@ -467,17 +462,17 @@ TEST_F(SoldierPage, TheGuidedMissileFieldIsHiddenWhileTheSwitchIsOff) {
     type_into(game, field, "7");
     EXPECT_EQ(pending_soldier_guided_missiles, 0);
     EXPECT_EQ(status_message, "before");
-    point_away(game);
+    rest_away(game);
     EXPECT_NE(pf::screen_pixel(field.x - 1, field.centre_y()), BLACK_COLOUR);
 
-    press_box(game, circle_square(10, 240, " Naprowadzka"_pl));
+    press_at(game, circle_square(10, 240, " Naprowadzka"_pl));
     ASSERT_EQ(pending_soldier_guided_flag, 1);
-    point_away(game);
+    rest_away(game);
     EXPECT_EQ(pf::screen_pixel(field.x - 1, field.centre_y()), BLACK_COLOUR);
     type_into(game, field, "7");
     EXPECT_EQ(pending_soldier_guided_missiles, 7);
 
-    press_box(game, circle_square(10, 240, " Naprowadzka"_pl), 2);
+    press_at(game, circle_square(10, 240, " Naprowadzka"_pl), 2);
     ASSERT_EQ(pending_soldier_guided_flag, 0);
     type_into(game, field, "3");
     EXPECT_EQ(pending_soldier_guided_missiles, 7);
@@ -503,13 +498,13 @@ class CheckCircles : public SoldierPage, public ::testing::WithParamInterface<Ci
 TEST_P(CheckCircles, LeftSetsRightClearsEachWithItsText) {
     const CircleCase& c = GetParam();
     const LabelBox square = circle_square(10, c.y, c.label);
-    press_box(game, square, 1);
+    press_at(game, square, 1);
     EXPECT_EQ(*c.flag, 1);
     EXPECT_EQ(status_message, pl(c.message_on));
-    point_away(game);
+    rest_away(game);
     EXPECT_EQ(pf::screen_pixel(square.x + square.width / 2, square.y + square.width / 2),
               CHECK_DOT_COLOURS[2]);
-    press_box(game, square, 2);
+    press_at(game, square, 2);
     EXPECT_EQ(*c.flag, 0);
     EXPECT_EQ(status_message, pl(c.message_off));
     // The label right of the square is not part of the circle.
@@ -549,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SoldierPage, StandStillOffGivesARandomDestination) {
     map_width = 3000.4f;
-    press_box(game, circle_square(10, 300, " Stój w miejscu"_pl), 2);
+    press_at(game, circle_square(10, 300, " Stój w miejscu"_pl), 2);
     bool some_not_zero = false;
     for (int i = 0; i < 8; ++i) {
         press_add();
@@ -586,17 +581,17 @@ TEST_P(KindButtons, SetTheKindWithItsText) {
     const LabelBox box = picture_box(c.x, c.y, c.picture);
     ASSERT_GT(box.width, 0);
     ASSERT_GT(box.height, 0);
-    press_box(game, box);
+    press_at(game, box);
     EXPECT_EQ(pending, c.kind);
     EXPECT_EQ(status_message, pl(c.message));
-    point_away(game);
+    rest_away(game);
     // A blank button shows the plain face where the others show a picture.
     if (c.blank) {
         EXPECT_EQ(pf::screen_pixel(box.centre_x(), box.centre_y()), BUTTON_FACE_COLOUR);
     }
     // The right button does nothing.
     pending = 9;
-    press_box(game, box, 2);
+    press_at(game, box, 2);
     EXPECT_EQ(pending, 9);
 }
 
@@ -621,9 +616,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoldierPage, PilotsCapThenBlankLeavesNoHelmetOnTheNextSoldier) {
-    press_box(game, picture_box(130, 390, 81));
-    press_box(game, picture_box(160, 390, 81));
-    press_box(game, picture_box(90, 420, 48));
+    press_at(game, picture_box(130, 390, 81));
+    press_at(game, picture_box(160, 390, 81));
+    press_at(game, picture_box(90, 420, 48));
     EXPECT_EQ(pending_soldier_helmet, 0);
     EXPECT_EQ(status_message, pl("Wybrano plecak big"_pl));
     press_add();

@@ -290,13 +290,13 @@ TEST(TerrainOutline, InfoLinesAreTrimmedAndReadAsWholeNumbersForTheYellowOutline
     game.frame();
     const Rgb yellow{pf::rgb(224, 216, 31)};
     const int cx = screen_width / 2, cy = screen_height / 2;
-    EXPECT_EQ(pixel_at(cx + 100, cy), yellow);        // top
-    EXPECT_EQ(pixel_at(cx, cy + 50), yellow);         // left
-    EXPECT_EQ(pixel_at(cx + 200, cy + 50), yellow);   // right
-    EXPECT_EQ(pixel_at(cx + 100, cy + 100), yellow);  // bottom
-    EXPECT_NE(pixel_at(cx + 201, cy + 50), yellow);
-    EXPECT_NE(pixel_at(cx + 100, cy + 101), yellow);
-    EXPECT_NE(pixel_at(cx + 100, cy + 50), yellow);
+    EXPECT_EQ(pixel(cx + 100, cy), yellow);        // top
+    EXPECT_EQ(pixel(cx, cy + 50), yellow);         // left
+    EXPECT_EQ(pixel(cx + 200, cy + 50), yellow);   // right
+    EXPECT_EQ(pixel(cx + 100, cy + 100), yellow);  // bottom
+    EXPECT_NE(pixel(cx + 201, cy + 50), yellow);
+    EXPECT_NE(pixel(cx + 100, cy + 101), yellow);
+    EXPECT_NE(pixel(cx + 100, cy + 50), yellow);
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 
 #include "tests/support/game_harness.h"
 
-// Links the shipped "ozdobki" and every shipped set of "tereny" into the
-// harness's folder (before start): "tereny" itself is a folder of the test's.
-void give_shipped_art(GameHarness& game);
-// Gives the art, starts the game, empties the world and opens the editor on
+// Gives the shipped assets, starts the game, empties the world and opens the editor on
 // the page with the world stopped; false when the game did not start.
 bool start_on_page(GameHarness& game, int page);
 
@@ -22,11 +19,3 @@ void add_bare_terrain_set(GameHarness& game, const std::string& name,
                           std::optional<std::string> info = std::nullopt);
 // The index of a set name in terrain_set_names; 0 when it is not there.
 int32_t terrain_set_index(const std::string& name);
-
-// A read-back screen colour that prints as rgb(r,g,b).
-struct Rgb {
-    uint32_t v;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& c);
-Rgb pixel_at(int x, int y);

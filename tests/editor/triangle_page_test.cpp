@@ -10,12 +10,9 @@
 
 #include "editor/placement.h"
 
-#include "tests/editor/editor_page_fixture.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
-
-using editor_pages::newest;
 
 constexpr int TRIANGLE_PAGE = 3;
 
@@ -41,7 +38,7 @@ class TriangleInTheWay : public testing::TestWithParam<BlockCase> {};
 TEST_P(TriangleInTheWay, OnlyAFirstCornerExactlyAtTheCentreBlocks) {
     const BlockCase& c = GetParam();
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, TRIANGLE_PAGE);
     TriangleRecord* t = add_element(triangle_list);
     *t = {512 + c.x1, 384 + c.y1, 512 + c.x2, 384 + c.y2, 512 + c.x3, 384 + c.y3, 1, 0};
@@ -62,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrianglePage, ATriangleWhoseFirstCornerMovedAwayNoLongerBlocks) {
     GameHarness game;
-    editor_pages::open_on_empty_world(game);
+    open_editor_on_empty_world(game);
     choose_page(game, TRIANGLE_PAGE);
     hold_on(game, rock_button(), 1);
     ASSERT_EQ(count_list(triangle_list), 1);
@@ -84,7 +81,7 @@ TEST(TrianglePage, ATriangleWhoseFirstCornerMovedAwayNoLongerBlocks) {
 
 TEST(TrianglePage, WaterStartsAtItsFirstFrameAndTheButtonsWorkWhileTheWorldRuns) {
     GameHarness game;
-    editor_pages::open_on_empty_world(game, true);
+    open_editor_on_empty_world(game, true);
     ASSERT_EQ(simulation_running, 1);
     choose_page(game, TRIANGLE_PAGE);
     point_at(label_box(10, 60, text(" Dodaj trujkąt wody"_pl)));

@@ -26,9 +26,7 @@ const text CLEAR_WAYPOINTS(" Kasuj Wszystkie Waypointy"_pl);
 class WaypointPage : public testing::Test {
   protected:
     void SetUp() override {
-        empty_the_world();
-        open_editor(game);
-        scroll_x = scroll_y = 0;
+        open_editor_on_empty_world(game);
         pending_waypoint_name.clear();
         choose_page(game, 6);
         ASSERT_EQ(editor_page, 6);

@@ -1,6 +1,7 @@
 #include "tests/support/editor_driver.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/drawing.h"
@@ -10,12 +11,14 @@
 #include "core/texts.h"
 #include "core/world.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 const std::string_view MENU_BAR_LABELS[] = {" Mapa "_pl,     " Teren "_pl,      " Trójkąt "_pl,
-                                       " Żołnierz "_pl, " Helikopter "_pl, " Waypoint "_pl,
-                                       " Inne "_pl,     " Ozdobki "_pl,    " Puste===== "_pl,
-                                       "* Stop"_pl,     "Start *"_pl};
+                                            " Żołnierz "_pl, " Helikopter "_pl, " Waypoint "_pl,
+                                            " Inne "_pl,     " Ozdobki "_pl,    " Puste===== "_pl,
+                                            "* Stop"_pl,     "Start *"_pl};
 const int MENU_BAR_X[] = {10, 80, 150, 220, 300, 380, 470, 520, 600, 700, 750};
 
 // A point that no widget of the bar or of a page covers.
@@ -24,6 +27,26 @@ void point_at_nothing() {
 }
 
 }  // namespace
+
+void give_shipped_assets(const GameHarness& game, bool demo_map) {
+    const fs::path built(BELMORAK_BUILD_DIR);
+    for (const char* shared : {"grafa", "dzwieki", "ozdobki"})
+        fs::create_directory_symlink(built / shared, game.path(shared));
+    fs::create_directories(game.path("tereny"));
+    for (const fs::directory_entry& set : fs::directory_iterator(built / "tereny"))
+        fs::create_directory_symlink(set.path(),
+                                     game.path("tereny/" + set.path().filename().string()));
+    fs::create_directories(game.path("mapy"));
+    fs::create_directories(game.path("save"));
+    if (demo_map)
+        for (const char* file : {"demo.dat", "demo.pak"})
+            fs::copy_file(built / "mapy" / file, game.path(std::string("mapy/") + file));
+}
+
+ShippedGame::ShippedGame(bool demo_map, pf::HeadlessConfig config) : GameHarness(config, false) {
+    give_shipped_assets(*this, demo_map);
+    start();
+}
 
 void empty_the_world() {
     clear_list(soldier_list);
@@ -55,7 +78,7 @@ LabelBox menu_bar_button(int index) {
     return label_box(MENU_BAR_X[i], 10, text(MENU_BAR_LABELS[i]));
 }
 
-void open_editor(GameHarness& game, bool stop) {
+void open_editor(GameHarness& game, bool stop, EditorView view) {
     point_at_nothing();
     release_button(1);
     release_button(2);
@@ -65,12 +88,32 @@ void open_editor(GameHarness& game, bool stop) {
         point_at_nothing();
         game.frame();
     }
+    if (view == EditorView::AtOrigin) scroll_x = scroll_y = 0;
+}
+
+void open_editor_on_empty_world(GameHarness& game, bool running) {
+    empty_the_world();
+    open_editor(game, !running, EditorView::AtOrigin);
 }
 
 void choose_page(GameHarness& game, int page) {
     click(game, menu_bar_button(page));
     point_at_nothing();
     game.frame();
+}
+
+void rest_at(GameHarness& game, int x, int y) {
+    point_at(x, y);
+    game.frame();
+}
+
+void rest_away(GameHarness& game) {
+    point_at_nothing();
+    game.frame();
+}
+
+void press_at(GameHarness& game, const LabelBox& box, int button) {
+    press_at(game, box.centre_x(), box.centre_y(), button);
 }
 
 void press_at(GameHarness& game, int x, int y, int button) {
@@ -100,4 +143,12 @@ int screen_x_of(float world_x) {
 }
 int screen_y_of(float world_y) {
     return int(std::nearbyint(double(world_y) + double(scroll_y)));
+}
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+    return out << "rgb(" << (c.v & 255) << "," << ((c.v >> 8) & 255) << "," << (c.v >> 16) << ")";
+}
+
+Rgb pixel(int x, int y) {
+    return Rgb{pf::screen_pixel(x, y)};
 }
