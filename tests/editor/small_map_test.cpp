@@ -237,9 +237,9 @@ std::string save_map(GameHarness& game) {
     return press_save_map(game);
 }
 
-// The map reader trims every text line, so a text of one blank (a new
-// helicopter's target_name) comes back empty: the only field that does not
-// survive the round trip. Known and left to the map reader.
+// The map file keeps texts without their outer blanks, so a text of one blank
+// (a new helicopter's target_name) comes back empty: the only field that does
+// not survive the round trip, as the file format has it.
 std::string replace_all(std::string s, const std::string& from, const std::string& to) {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
