@@ -315,6 +315,11 @@ int main(int argc, char** argv) {
         std::printf("  VmRSS at the end %ld KB, VmHWM %ld KB (run shorter than a minute)\n",
                     rss_end, hwm_end);
     }
+    // The headless seam keeps every sound played for tests to read: memory
+    // that grows with play but is not the game's.
+    const size_t sounds = pf::recorded_sounds().size();
+    std::printf("  sounds recorded by the headless seam since the last start: %zu (%.0f KB)\n",
+                sounds, double(sounds * sizeof(pf::RecordedSound)) / 1024.0);
     if (!pf::program_ended()) pf::shutdown_and_exit();
     pf::disable_headless();
     std::error_code ignored;
