@@ -103,6 +103,49 @@ int32_t frame_counter;
 int32_t frame_start_tick;
 int32_t frame_elapsed_ms;
 
+// [SECTION] emptying the map
+namespace {
+
+void clear_decoration_set(DecorationSet set) {
+    for (int32_t i = 0; i <= set.last && i <= decoration_capacity; ++i) {
+        set.x[i] = 0;
+        set.y[i] = 0;
+        set.angle[i] = 0;
+        set.image[i] = 0;
+        set.alpha[i] = 0;
+    }
+    set.last = -1;
+}
+
+}  // namespace
+
+void empty_map_but_grenades() {
+    clear_list(soldier_list);
+    clear_list(dormant_soldier_list);
+    clear_list(bullet_list);
+    clear_list(explosion_list);
+    clear_list(corpse_list);
+    clear_list(rocket_list);
+    clear_list(pickup_list);
+    clear_list(smoke_list);
+    clear_list(blood_list);
+    clear_list(helicopter_list);
+    clear_list(terrain_piece_list);
+    clear_list(triangle_list);
+    clear_list(mounted_gun_list);
+    clear_list(ladder_list);
+    clear_list(guided_missile_list);
+    for (int32_t a = 0; a <= waypoint_last && a <= waypoint_capacity; ++a)
+        for (int32_t b = 0; b <= waypoint_last && b <= waypoint_capacity; ++b)
+            waypoint_links.at(a, b) = 0;
+    waypoint_last = -1;
+    // A link begun on a waypoint of the old map must not end on one of the
+    // new map that took its index.
+    link_start_waypoint = -1;
+    clear_decoration_set(back_decorations());
+    clear_decoration_set(front_decorations());
+}
+
 // [SECTION] creation
 namespace {
 

@@ -7,6 +7,13 @@
 // [SECTION] state flags and settings
 // [SECTION] map header, screen and input
 // [SECTION] followed unit, status line, timing
+// [SECTION] emptying the map
+// What a map load and a new map both empty: the fifteen world lists but the
+// grenades (in flight, they are the caller's choice), the waypoints with
+// their links and the link begun on one, and both decoration sets. Indices
+// past the arrays' end are never touched, whatever the last indices say.
+void empty_map_but_grenades();
+
 // [SECTION] creation
 #pragma once
 #include <cstdint>

@@ -102,43 +102,9 @@ void read_route_cell() {
     route_table.at(row, step) = float(waypoint);  // outside the table: dropped
 }
 
-void clear_decoration_set(DecorationSet set) {
-    for (int32_t i = 0; i <= set.last && i <= decoration_capacity; ++i) {
-        set.x[i] = 0;
-        set.y[i] = 0;
-        set.angle[i] = 0;
-        set.alpha[i] = 0;
-        set.image[i] = 0;
-    }
-    set.last = -1;
-}
-
 void empty_world() {
-    clear_list(soldier_list);
-    clear_list(dormant_soldier_list);
-    clear_list(bullet_list);
-    clear_list(explosion_list);
-    clear_list(corpse_list);
-    clear_list(rocket_list);
-    clear_list(pickup_list);
-    clear_list(smoke_list);
-    clear_list(blood_list);
-    clear_list(helicopter_list);
-    clear_list(terrain_piece_list);
-    clear_list(triangle_list);
-    clear_list(mounted_gun_list);
-    clear_list(ladder_list);
-    clear_list(guided_missile_list);
+    empty_map_but_grenades();
     clear_list(grenade_list);
-    for (int32_t i = 0; i <= waypoint_last && i <= waypoint_capacity; ++i)
-        for (int32_t j = 0; j <= waypoint_last && j <= waypoint_capacity; ++j)
-            waypoint_links.at(i, j) = 0;
-    waypoint_last = -1;
-    // A link begun in the editor on a waypoint of the old map must not end on
-    // one of the new map that took its index.
-    link_start_waypoint = -1;
-    clear_decoration_set(back_decorations());
-    clear_decoration_set(front_decorations());
     for (int k = 1; k <= MAX_PIECE_ID; ++k)
         for (int layer = 1; layer <= 4; ++layer) pf::free_sprite(k + layer * 1000);
 }
