@@ -42,7 +42,7 @@ void fail(const char* what) {
     std::abort();
 }
 
-void set_up() {
+void set_up(const std::string& game_folder) {
     // Every run saves, and a save flushes its files to disk: in memory the
     // flushes cost nothing.
     std::error_code ignored;
@@ -54,7 +54,8 @@ void set_up() {
     folder = pattern + "/";
     std::atexit(remove_folder);
     pf::HeadlessConfig config;
-    config.base_folder = folder;
+    config.base_folder = folder + game_folder;
+    std::filesystem::create_directories(config.base_folder, ignored);
     pf::enable_headless(config);
     pf::platform_set_up();
     if (!pf::init_display() || !pf::enable_image_decoder(pf::ImageDecoder::Png))
@@ -66,6 +67,10 @@ void set_up() {
     clear_world_model();
     create_world_model();
     reset_world();
+}
+
+const std::string& private_folder() {
+    return folder;
 }
 
 void free_piece_sprites() {

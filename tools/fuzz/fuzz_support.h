@@ -14,8 +14,12 @@ namespace fuzz {
 constexpr std::string_view PACK_MARKER("\0BELPAK\0", 8);
 
 // Once per process: the headless platform, the display, the PNG decoder, the
-// world model and the private folder (removed when the process ends).
-void set_up();
+// world model and the private folder (removed when the process ends). The
+// game's base folder is game_folder ("a/b/") inside the private folder, so
+// that a file written above the base folder still lands inside it.
+void set_up(const std::string& game_folder = {});
+// The private folder, with its closing '/'.
+const std::string& private_folder();
 // The world model as a fresh start makes it: the lists, waypoints and
 // decorations empty, the header globals cleared and no sprite but the guards
 // of check_guard_sprites. The route table and the link cells are too large to

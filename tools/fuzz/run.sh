@@ -2,10 +2,10 @@
 # tools/fuzz/run.sh <seconds> [build folder]
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer), cuts the demo map into seed corpora and runs
-# the map reader target and the pack reader target side by side for the given
-# number of seconds each. The corpora grow in <build>/fuzz/corpus and are
-# kept for the next run; inputs that break a target land in
-# <build>/fuzz/artifacts. Exits non-zero when a target found anything.
+# the map reader target, the pack reader target and the typed text target
+# side by side for the given number of seconds each. The corpora grow in
+# <build>/fuzz/corpus and are kept for the next run; inputs that break a
+# target land in <build>/fuzz/artifacts. Exits non-zero when a target found anything.
 set -euo pipefail
 seconds=${1:?usage: tools/fuzz/run.sh <seconds> [build folder]}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,34 +20,47 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBELMORAK_FUZZ=ON -DBELMORAK_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzz_map_reader fuzz_pack_reader make_fuzz_corpus demo_map
+cmake --build "$build" -j"$jobs" --target fuzz_map_reader fuzz_pack_reader fuzz_typed_text \
+  make_fuzz_corpus demo_map
 
 work=$build/fuzz
-mkdir -p "$work"/seeds/map "$work"/seeds/pack "$work"/corpus/map "$work"/corpus/pack \
-  "$work"/artifacts "$work"/run/map "$work"/run/pack
-rm -f "$work"/seeds/map/* "$work"/seeds/pack/*
+names=(map pack text)
+for name in "${names[@]}"; do
+  mkdir -p "$work/seeds/$name" "$work/corpus/$name" "$work/run/$name"
+  rm -f "$work/seeds/$name"/*
+done
+mkdir -p "$work"/artifacts
 "$build"/tools/fuzz/make_fuzz_corpus "$build" "$work"/seeds/map "$work"/seeds/pack
+# Typed text: a place byte (save name, map name, value field, map size
+# field), a variant byte, then the keys (0x08 is Backspace).
+printf '\0\0zapis 1' >"$work"/seeds/text/save
+printf '\1\0mapa\10\10\271\352' >"$work"/seeds/text/map-name
+printf '\2\0-123\10\0109' >"$work"/seeds/text/int-field
+printf '\2\4\10\10\10\10\10\0101e9' >"$work"/seeds/text/float-field
+printf '\3\1\10\10\10\010002000' >"$work"/seeds/text/map-size
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # -jobs=1 runs one worker that writes its log to fuzz-0.log of the current
 # folder: each target runs in a folder of its own.
 run_target() {
-  local name=$1
+  local name=$1 binary=$2 max_len=$3
+  shift 3
   (cd "$work/run/$name" &&
-    "$build/tools/fuzz/fuzz_${name}_reader" -jobs=1 -max_total_time="$seconds" \
-      -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -dict="$root/tools/fuzz/map.dict" -artifact_prefix="$work/artifacts/$name-" \
+    "$build/tools/fuzz/$binary" -jobs=1 -max_total_time="$seconds" \
+      -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "$@" -artifact_prefix="$work/artifacts/$name-" \
       "$work/corpus/$name" "$work/seeds/$name" >"$work/run/$name/driver.log" 2>&1) || true
 }
-run_target map & map_pid=$!
-run_target pack & pack_pid=$!
-wait "$map_pid" "$pack_pid"
+run_target map fuzz_map_reader 65536 -dict="$root/tools/fuzz/map.dict" & map_pid=$!
+run_target pack fuzz_pack_reader 65536 -dict="$root/tools/fuzz/map.dict" & pack_pid=$!
+run_target text fuzz_typed_text 512 & text_pid=$!
+wait "$map_pid" "$pack_pid" "$text_pid"
 
 status=0
-for name in map pack; do
+for name in "${names[@]}"; do
   log=$work/run/$name/fuzz-0.log
-  echo "== $name reader: $(grep -E '^(Done|#[0-9]+ *DONE)' "$log" | tail -1)"
+  echo "== $name: $(grep -E '^(Done|#[0-9]+ *DONE)' "$log" | tail -1)"
   grep -E '^stat::(number_of_executed_units|peak_rss_mb|new_units_added)' "$log" || true
   grep -E 'ERROR|SUMMARY|fuzz: ' "$log" && status=1 || true
 done
