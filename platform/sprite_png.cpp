@@ -2,6 +2,8 @@
 // the pack's PNGs read back into sprites.
 #include "platform/sprite_png.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -24,9 +26,19 @@ constexpr unsigned MAX_WORKERS = 8;
 // Runs job(0) to job(count - 1) on up to MAX_WORKERS threads, this one
 // included, and returns when all are done. Each job touches only its own
 // data. Should a thread not start, the others do its share.
+// The cores this process may run on: under taskset or a container's CPU
+// limit that is fewer than the machine has, and threads beyond them only
+// cost their start.
+unsigned usable_cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 template <class Job>
 void run_side_by_side(size_t count, const Job& job) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = usable_cores();
     const size_t workers = std::min<size_t>(std::min(cores, MAX_WORKERS), count);
     std::atomic<size_t> next{0};
     const auto work = [&] {

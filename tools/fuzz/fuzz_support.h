@@ -21,8 +21,8 @@ void set_up(const std::string& game_folder = {});
 // The private folder, with its closing '/'.
 const std::string& private_folder();
 // The world model as a fresh start makes it: the lists, waypoints and
-// decorations empty, the header globals cleared and no sprite but the guards
-// of check_guard_sprites. The route table and the link cells are too large to
+// decorations empty and the header globals cleared. The pieces' sprites are
+// left to the map load, which frees the whole band before it reads. The route table and the link cells are too large to
 // clear in every run: forget_cells clears the rows that a run's files can
 // have named.
 void reset_world();

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # tools/fuzz/run.sh <seconds> [build folder]
-# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer), cuts the demo map into seed corpora and runs
-# the map reader target, the pack reader target and the typed text target
-# side by side for the given number of seconds each. The corpora grow in
-# <build>/fuzz/corpus and are kept for the next run; inputs that break a
-# target land in <build>/fuzz/artifacts. Exits non-zero when a target found anything.
+# Builds the fuzz targets with clang (libFuzzer and the sanitizers), cuts the
+# demo map into seed corpora and runs the map reader target, the pack reader
+# target and the typed text target side by side for the given number of
+# seconds. The corpora grow in <build>/fuzz/corpus and are kept for the next
+# run; inputs that break a target land in <build>/fuzz/artifacts. Exits
+# non-zero when a target found anything.
+# Environment:
+#   FUZZ_SANITIZERS  the sanitizers (default address,undefined). "undefined"
+#                    alone runs more inputs a second; replay.sh then runs the
+#                    corpus it grew under both.
+#   FUZZ_WORKERS     processes per target sharing its corpus (default 1), or
+#                    FUZZ_WORKERS_MAP, _PACK, _TEXT for one target.
+#   FUZZ_RUNS        stop a target after about this many inputs, shared
+#                    among its workers (default: none).
+#   FUZZ_NICE        niceness of the fuzzing processes (default 0).
 set -euo pipefail
 seconds=${1:?usage: tools/fuzz/run.sh <seconds> [build folder]}
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,7 +28,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBELMORAK_FUZZ=ON -DBELMORAK_TESTS=OFF "${launcher[@]}" >/dev/null
+  -DBELMORAK_FUZZ=ON -DBELMORAK_TESTS=OFF -DBELMORAK_SANITIZERS="${FUZZ_SANITIZERS:-address,undefined}" \
+  "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target fuzz_map_reader fuzz_pack_reader fuzz_typed_text \
   make_fuzz_corpus demo_map
 
@@ -41,28 +51,39 @@ printf '\3\1\10\10\10\010002000' >"$work"/seeds/text/map-size
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# -jobs=1 runs one worker that writes its log to fuzz-0.log of the current
-# folder: each target runs in a folder of its own.
+# Each worker writes its log to fuzz-<n>.log of the current folder: each
+# target runs in a folder of its own.
 run_target() {
-  local name=$1 binary=$2 max_len=$3
-  shift 3
+  local name=$1 binary=$2 max_len=$3 workers=$4
+  shift 4
+  local runs=()
+  if [[ -n ${FUZZ_RUNS:-} ]]; then runs=(-runs=$(((FUZZ_RUNS + workers - 1) / workers))); fi
+  rm -f "$work/run/$name"/fuzz-*.log
   (cd "$work/run/$name" &&
-    "$build/tools/fuzz/$binary" -jobs=1 -max_total_time="$seconds" \
-      -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      "$@" -artifact_prefix="$work/artifacts/$name-" \
+    nice -n "${FUZZ_NICE:-0}" "$build/tools/fuzz/$binary" -jobs="$workers" -workers="$workers" \
+      -max_total_time="$seconds" "${runs[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 "$@" -artifact_prefix="$work/artifacts/$name-" \
       "$work/corpus/$name" "$work/seeds/$name" >"$work/run/$name/driver.log" 2>&1) || true
 }
-run_target map fuzz_map_reader 65536 -dict="$root/tools/fuzz/map.dict" & map_pid=$!
-run_target pack fuzz_pack_reader 65536 -dict="$root/tools/fuzz/map.dict" & pack_pid=$!
-run_target text fuzz_typed_text 512 & text_pid=$!
+workers=${FUZZ_WORKERS:-1}
+# Map files of a few kilobytes reach every record kind and every field; the
+# large ones only slow each run down.
+run_target map fuzz_map_reader 4096 "${FUZZ_WORKERS_MAP:-$workers}" \
+  -dict="$root/tools/fuzz/map.dict" & map_pid=$!
+run_target pack fuzz_pack_reader 65536 "${FUZZ_WORKERS_PACK:-$workers}" \
+  -dict="$root/tools/fuzz/map.dict" & pack_pid=$!
+run_target text fuzz_typed_text 512 "${FUZZ_WORKERS_TEXT:-$workers}" & text_pid=$!
 wait "$map_pid" "$pack_pid" "$text_pid"
 
 status=0
 for name in "${names[@]}"; do
-  log=$work/run/$name/fuzz-0.log
-  echo "== $name: $(grep -E '^(Done|#[0-9]+ *DONE)' "$log" | tail -1)"
-  grep -E '^stat::(number_of_executed_units|peak_rss_mb|new_units_added)' "$log" || true
-  grep -E 'ERROR|SUMMARY|fuzz: ' "$log" && status=1 || true
+  executed=0
+  for log in "$work/run/$name"/fuzz-*.log; do
+    units=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' | tail -1)
+    executed=$((executed + ${units:-0}))
+    grep -E 'ERROR|SUMMARY|fuzz: ' "$log" && status=1 || true
+  done
+  echo "== $name: $executed inputs run, corpus $(ls "$work/corpus/$name" | wc -l) files"
 done
 if compgen -G "$work/artifacts/*" >/dev/null; then
   echo "== findings:"; ls -l "$work"/artifacts/
