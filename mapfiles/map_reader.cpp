@@ -105,8 +105,9 @@ void read_route_cell() {
 void empty_world() {
     empty_map_but_grenades();
     clear_list(grenade_list);
-    for (int k = 1; k <= MAX_PIECE_ID; ++k)
-        for (int layer = 1; layer <= 4; ++layer) pf::free_sprite(k + layer * 1000);
+    // The four layers' bands, 1001 to 5000, end to end.
+    static_assert(MAX_PIECE_ID == 1000);
+    pf::free_sprites(1001, MAX_PIECE_ID + 4 * 1000);
 }
 
 void read_header() {

@@ -3,6 +3,8 @@
 // numbers go to a hash map. Entries are heap records whose address stays put
 // until they are replaced or erased.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +32,26 @@ class NumberedStore {
             if (size_t(n) < dense_.size()) dense_[n].reset();
         } else {
             sparse_.erase(n);
+        }
+    }
+
+    // Erases every record numbered first to last, handing each to release
+    // before it goes; only the slots that can hold one are visited.
+    template <class F>
+    void erase_between(int first, int last, F&& release) {
+        const int64_t dense_end = std::min<int64_t>(int64_t(last) + 1, int64_t(dense_.size()));
+        for (int64_t n = std::max(first, 0); n < dense_end; ++n)
+            if (std::unique_ptr<T>& slot = dense_[size_t(n)]) {
+                release(*slot);
+                slot.reset();
+            }
+        for (auto it = sparse_.begin(); it != sparse_.end();) {
+            if (it->first >= first && it->first <= last) {
+                release(*it->second);
+                it = sparse_.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 

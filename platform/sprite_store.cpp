@@ -68,6 +68,10 @@ void erase_sprite(int n) {
     }
 }
 
+void erase_sprites(int first, int last) {
+    sprites.erase_between(first, last, [](Sprite& old) { drop_textures(old.picture); });
+}
+
 void drop_sprite_textures() {
     sprites.for_each([](Sprite& sprite) { drop_textures(sprite.picture); });
 }

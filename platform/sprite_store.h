@@ -64,6 +64,7 @@ Sprite* find_sprite(int n);
 // Puts the picture under n (taking its pixels), replacing what was there.
 Sprite* store_sprite(int n, Picture&& picture, bool texture_mode);
 void erase_sprite(int n);
+void erase_sprites(int first, int last);
 // Destroys every sprite's GPU copies (the screen is going away).
 void drop_sprite_textures();
 void clear_sprites();

@@ -45,6 +45,10 @@ void free_sprite(int n) {
     if (screen::active()) erase_sprite(n);
 }
 
+void free_sprites(int first, int last) {
+    if (screen::active()) erase_sprites(first, last);
+}
+
 bool sprite_exists(int n) {
     return live_sprite(n) != nullptr;
 }

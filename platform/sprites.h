@@ -25,6 +25,8 @@ bool catch_sprite(int n, const uint8_t* data, size_t size);
 // A new black w x h sprite.
 bool create_sprite(int n, int width, int height);
 void free_sprite(int n);
+// Every sprite numbered first to last, in one walk of the store.
+void free_sprites(int first, int last);
 bool sprite_exists(int n);
 int sprite_width(int n);
 int sprite_height(int n);

@@ -1,6 +1,8 @@
 #include "platform/sprites.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/drawing.h"
@@ -119,6 +121,29 @@ TEST_F(SpriteTest, AnyNumberHoldsASprite) {
     pf::free_sprite(65536);
     EXPECT_FALSE(pf::sprite_exists(65536));
     EXPECT_TRUE(pf::sprite_exists(INT_MAX));
+}
+
+TEST_F(SpriteTest, FreeingARangeTakesExactlyItsNumbersDenseOrNot) {
+    const int numbers[] = {INT_MIN, -7, 0, 1000, 1001, 3000, 5000, 5001, 65535, 65536, INT_MAX};
+    struct Case {
+        int first, last;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {1001, 5000, {INT_MIN, -7, 0, 1000, 5001, 65535, 65536, INT_MAX}},
+        {-7, 65536, {INT_MIN, INT_MAX}},
+        {INT_MIN, INT_MAX, {}},
+        {5000, 1001, {INT_MIN, -7, 0, 1000, 1001, 3000, 5000, 5001, 65535, 65536, INT_MAX}},
+        {70000, 80000, {INT_MIN, -7, 0, 1000, 1001, 3000, 5000, 5001, 65535, 65536, INT_MAX}},
+    };
+    for (const Case& c : cases) {
+        for (int n : numbers) ASSERT_TRUE(pf::create_sprite(n, 1, 1));
+        pf::free_sprites(c.first, c.last);
+        for (int n : numbers) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), n) != c.kept.end();
+            EXPECT_EQ(pf::sprite_exists(n), kept) << n << " after " << c.first << " to " << c.last;
+        }
+    }
 }
 
 TEST_F(SpriteTest, PixelAccessOutsideTheImageIsIgnored) {

@@ -75,7 +75,7 @@ const std::string& private_folder() {
 }
 
 void free_piece_sprites() {
-    for (int n = 1001; n <= 5000; ++n) pf::free_sprite(n);
+    pf::free_sprites(1001, 5000);
 }
 
 void reset_world() {
@@ -109,6 +109,12 @@ void reset_world() {
 }
 
 void forget_cells(std::string_view dat) {
+    // Only the link and route cell records write cells: without their
+    // keywords there is nothing to forget, and most inputs have none.
+    if (dat.find("Poloczenie") == std::string_view::npos &&
+        dat.find("Drogakolo") == std::string_view::npos &&
+        dat.find("Drogaduch") == std::string_view::npos)
+        return;
     std::vector<int64_t> rows;
     size_t start = 0;
     while (start <= dat.size()) {

@@ -27,7 +27,8 @@ const std::string& private_folder();
 // have named.
 void reset_world();
 // Clears every row of route_table and waypoint_links whose number any line of
-// the .dat bytes holds: a superset of the rows its records wrote.
+// the .dat bytes holds: a superset of the rows its records wrote. Bytes
+// without a link or route cell record wrote no cell and are passed over.
 void forget_cells(std::string_view dat);
 // No sprite of the pieces' band (1001 to 5000) is left.
 void free_piece_sprites();
