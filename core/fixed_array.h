@@ -3,6 +3,8 @@
 // access is checked: outside the array a read gives a zero element and a write
 // lands in a scratch element that is cleared before each use.
 #pragma once
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,33 +37,44 @@ class FixedArray {
     T sink_{};
 };
 
-// A rows x columns matrix with the same checked access. Its storage comes
-// zeroed from calloc: a large block is fresh pages that the system zero-fills
-// when they are first touched, so the 40 MB route table costs nothing at
-// start-up and only the rows that are written take memory; a cell never
-// written reads 0 as before. Emptying it gives the block back.
+// A rows x columns matrix with the same checked access. Its storage is fresh
+// anonymous pages, which the system zero-fills when they are first touched,
+// so the 40 MB route table costs nothing at start-up and only the rows that
+// are written take memory; a cell never written reads 0 as before. The pages
+// are mapped directly, not taken from malloc, so that no allocator (a
+// sanitizer's included) walks the whole block when it is made or given
+// back. Emptying it gives the block back.
 template <class T>
 class FixedGrid {
     // All-zero bytes must be the zero element.
     static_assert(std::is_arithmetic_v<T>);
 
   public:
+    FixedGrid() = default;
+    FixedGrid(const FixedGrid&) = delete;
+    FixedGrid& operator=(const FixedGrid&) = delete;
+    ~FixedGrid() { destroy(); }
+
     void create(int64_t rows, int64_t columns) {
         destroy();
         if (rows <= 0 || columns <= 0 || columns > INT64_MAX / int64_t(sizeof(T)) / rows) return;
-        T* block = static_cast<T*>(std::calloc(size_t(rows * columns), sizeof(T)));
+        const size_t bytes = size_t(rows * columns) * sizeof(T);
+        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         // Out of memory while the world is made: the game cannot go on, as
         // when any other container of the world could not be made.
-        if (!block) {
+        if (block == MAP_FAILED) {
             std::fputs("Out of memory for the world model\n", stderr);
             std::abort();
         }
-        items_.reset(block);
+        items_ = static_cast<T*>(block);
+        bytes_ = bytes;
         rows_ = rows;
         columns_ = columns;
     }
     void destroy() {
-        items_.reset();
+        if (items_) munmap(items_, bytes_);
+        items_ = nullptr;
+        bytes_ = 0;
         rows_ = columns_ = 0;
     }
     int64_t rows() const { return rows_; }
@@ -71,21 +84,19 @@ class FixedGrid {
     }
 
     T& at(int64_t row, int64_t column) {
-        if (valid(row, column)) return items_.get()[row * columns_ + column];
+        if (valid(row, column)) return items_[row * columns_ + column];
         sink_ = T{};
         return sink_;
     }
     const T& at(int64_t row, int64_t column) const {
-        if (valid(row, column)) return items_.get()[row * columns_ + column];
+        if (valid(row, column)) return items_[row * columns_ + column];
         static const T zero{};
         return zero;
     }
 
   private:
-    struct Free {
-        void operator()(T* p) const { std::free(p); }
-    };
-    std::unique_ptr<T, Free> items_;
+    T* items_ = nullptr;
+    size_t bytes_ = 0;
     int64_t rows_ = 0, columns_ = 0;
     T sink_{};
 };
