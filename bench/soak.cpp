@@ -13,11 +13,12 @@
 //   soak <seconds> [game folder] [restart every <s> seconds]
 //   (defaults: 60; the program's folder; only when the game ends)
 //
-// The first start of the process leaves pages untouched that every later
-// start touches (blocks handed out zeroed come from fresh pages only the
-// first time), so the soak ends the game once with End half a minute in:
-// the level after the first minute is then that of a process which has
-// started the game more than once, as it keeps doing for the rest of the run.
+// The level after the first minute should be that of a process that has
+// been everywhere the soak goes: the soak starts with every panel of the
+// menu and every page of the editor, and ends the game once with End half a
+// minute in, because the first start of the process leaves pages untouched
+// that every later start touches (blocks handed out zeroed come from fresh
+// pages only the first time).
 //
 // The game runs in a temporary folder of its own that links the game folder's
 // assets and copies its maps, so the saves never land in the build's folder.
@@ -175,16 +176,15 @@ void save_and_load() {
 
 // [SECTION] the menu and the editor
 
-// Esc, one of the panels (or none) by its button, a few frames with the
+// Esc, panel `row` (1 to 3; 0: none) by its button, a few frames with the
 // pointer wandering over the panel without pressing, Esc again.
-void visit_menu() {
+void visit_menu(int row) {
     release_everything();
     frame();
     tap(KEY_ESCAPE);
     if (ended) return;
     ++figures.menu_visits;
     static const char* const PANELS[] = {" Wyczytaj ", " Zapisz ", " Opcje "};
-    const int row = random_below(4);
     if (row > 0) {
         const text label = PANELS[row - 1];
         const int width = pf::text_width(label);
@@ -208,19 +208,21 @@ void press_menu_bar(int index) {
     click_label(MENU_BAR_X[index - 1], 10, text(MENU_BAR_LABELS[index - 1]));
 }
 
-// F2, "* Stop" or not, two to four pages with the pointer resting over
-// each, "Start *" when stopped, F2 again.
-void visit_editor() {
+// F2, "* Stop" or not, two to four pages at random (or every page in turn,
+// stopped) with the pointer resting over each, "Start *" when stopped, F2
+// again.
+void visit_editor(bool every_page) {
     release_everything();
     pf::script_mouse_position(screen_width - 5, screen_height / 2);
     frame();
     tap(KEY_F2);
     if (ended) return;
     ++figures.editor_visits;
-    const bool stop = random_below(2) == 0;
+    const bool stop = every_page || random_below(2) == 0;
     if (stop) press_menu_bar(10);
-    for (int p = 2 + random_below(3); p > 0 && !ended; --p) {
-        press_menu_bar(1 + random_below(9));
+    const int pages = every_page ? 9 : 2 + random_below(3);
+    for (int p = 1; p <= pages && !ended; ++p) {
+        press_menu_bar(every_page ? p : 1 + random_below(9));
         for (int i = 0; i < 10 && !ended; ++i) {
             pf::script_mouse_position(screen_width - 5, 40 + random_below(screen_height - 80));
             frame();
@@ -336,7 +338,7 @@ int main(int argc, char** argv) {
     MemoryLevel minute, peak, end;
     int minutes_printed = 0;
     double next_sample_s = 0.0;
-    bool warmed_up = false;
+    bool toured = false, warmed_up = false;
     double next_forced_s = restart_every_s > 0 ? restart_every_s : -1.0;
     long next_save = 200 + random_below(200);
     while (bench::ms_since(began) < seconds * 1000.0) {
@@ -357,7 +359,11 @@ int main(int argc, char** argv) {
             peak.rss = std::max(peak.rss, level.rss);
             peak.heap = std::max(peak.heap, level.heap);
         }
-        if (!warmed_up && now_s >= 30.0) {
+        if (!toured) {
+            toured = true;
+            for (int row = 1; row <= 3; ++row) visit_menu(row);
+            visit_editor(true);
+        } else if (!warmed_up && now_s >= 30.0) {
             warmed_up = true;
             force_end();
         } else if (next_forced_s > 0 && now_s >= next_forced_s) {
@@ -367,9 +373,9 @@ int main(int argc, char** argv) {
             save_and_load();
             next_save = figures.frames + 200 + random_below(200);
         } else if (random_below(1500) == 0) {
-            visit_menu();
+            visit_menu(random_below(4));
         } else if (random_below(1500) == 0) {
-            visit_editor();
+            visit_editor(false);
         } else {
             random_input();
             frame();
