@@ -6,19 +6,32 @@
 // When the game ends itself (mission won, the player killed) it is started
 // again on the demo map. It prints the frames, the saves and loads, whether
 // every quick save came back (the load said so and the world's fixed parts
-// were the same as when saved), the restarts, and the memory (VmRSS, VmHWM)
-// after the first minute and at the end with their ratio.
+// were the same as when saved), the restarts, and the memory: VmRSS and the
+// heap in use (the allocator's own count) once a minute, after the first
+// minute, at its peak and at the end, with the ratios to the first minute.
 //
-//   soak <seconds> [game folder]   (default: 60; the program's folder)
+//   soak <seconds> [game folder] [restart every <s> seconds]
+//   (defaults: 60; the program's folder; only when the game ends)
+//
+// The level after the first minute should be that of a process that has
+// been everywhere the soak goes: the soak starts with every panel of the
+// menu and every page of the editor, and ends the game once with End half a
+// minute in, because the first start of the process leaves pages untouched
+// that every later start touches (blocks handed out zeroed come from fresh
+// pages only the first time).
 //
 // The game runs in a temporary folder of its own that links the game folder's
 // assets and copies its maps, so the saves never land in the build's folder.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/drawing.h"
 #include "platform/headless.h"
@@ -31,6 +44,17 @@
 #include "game/frame_loop.h"
 
 #include "bench/bench_support.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SOAK_ASAN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOAK_ASAN_HEAP 1
+#endif
+#endif
+#ifdef SOAK_ASAN_HEAP
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace fs = std::filesystem;
 
@@ -52,6 +76,7 @@ struct Figures {
     long restarts_won = 0;
     long restarts_lost = 0;
     long restarts_other = 0;
+    long restarts_forced = 0;
 };
 Figures figures;
 
@@ -151,16 +176,15 @@ void save_and_load() {
 
 // [SECTION] the menu and the editor
 
-// Esc, one of the panels (or none) by its button, a few frames with the
+// Esc, panel `row` (1 to 3; 0: none) by its button, a few frames with the
 // pointer wandering over the panel without pressing, Esc again.
-void visit_menu() {
+void visit_menu(int row) {
     release_everything();
     frame();
     tap(KEY_ESCAPE);
     if (ended) return;
     ++figures.menu_visits;
     static const char* const PANELS[] = {" Wyczytaj ", " Zapisz ", " Opcje "};
-    const int row = random_below(4);
     if (row > 0) {
         const text label = PANELS[row - 1];
         const int width = pf::text_width(label);
@@ -184,19 +208,21 @@ void press_menu_bar(int index) {
     click_label(MENU_BAR_X[index - 1], 10, text(MENU_BAR_LABELS[index - 1]));
 }
 
-// F2, "* Stop" or not, two to four pages with the pointer resting over
-// each, "Start *" when stopped, F2 again.
-void visit_editor() {
+// F2, "* Stop" or not, two to four pages at random (or every page in turn,
+// stopped) with the pointer resting over each, "Start *" when stopped, F2
+// again.
+void visit_editor(bool every_page) {
     release_everything();
     pf::script_mouse_position(screen_width - 5, screen_height / 2);
     frame();
     tap(KEY_F2);
     if (ended) return;
     ++figures.editor_visits;
-    const bool stop = random_below(2) == 0;
+    const bool stop = every_page || random_below(2) == 0;
     if (stop) press_menu_bar(10);
-    for (int p = 2 + random_below(3); p > 0 && !ended; --p) {
-        press_menu_bar(1 + random_below(9));
+    const int pages = every_page ? 9 : 2 + random_below(3);
+    for (int p = 1; p <= pages && !ended; ++p) {
+        press_menu_bar(every_page ? p : 1 + random_below(9));
         for (int i = 0; i < 10 && !ended; ++i) {
             pf::script_mouse_position(screen_width - 5, 40 + random_below(screen_height - 80));
             frame();
@@ -222,8 +248,14 @@ bool start() {
     return true;
 }
 
-// The cause of the end, from the box the exit showed.
+// The cause of the end, from the box the exit showed; End is the soak's own.
+bool end_forced = false;
 void count_restart() {
+    if (end_forced) {
+        ++figures.restarts_forced;
+        end_forced = false;
+        return;
+    }
     const auto& messages = pf::recorded_messages();
     const text title = messages.size() > messages_at_start ? messages.back().title : text();
     if (title.find(text("Wygrałeś"_pl)) != text::npos)
@@ -243,6 +275,37 @@ long status_kb(const char* field) {
     return -1;
 }
 
+// The blocks the program holds, as its allocator counts them: memory the
+// game keeps, apart from the pages the system maps for it.
+long heap_in_use_kb() {
+#ifdef SOAK_ASAN_HEAP
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+#else
+    return -1;
+#endif
+}
+
+// End, as the player would press it (released first so it counts as pushed).
+void force_end() {
+    release_everything();
+    frame();
+    end_forced = true;
+    tap(KEY_END);
+    if (!ended) end_forced = false;
+}
+
+struct MemoryLevel {
+    long rss = -1;
+    long heap = -1;
+};
+
+MemoryLevel memory_now() {
+    return {status_kb("VmRSS"), heap_in_use_kb()};
+}
+
 std::string make_game_folder(const fs::path& shipped) {
     std::string pattern = (fs::temp_directory_path() / "belmorak-soak-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return std::string();
@@ -258,8 +321,10 @@ std::string make_game_folder(const fs::path& shipped) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
-    const fs::path shipped =
-        argc > 2 ? fs::path(argv[2]) : fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path shipped = argc > 2 && argv[2][0] != 0
+                                 ? fs::path(argv[2])
+                                 : fs::read_symlink("/proc/self/exe").parent_path();
+    const double restart_every_s = argc > 3 ? std::atof(argv[3]) : 0.0;
     if (!fs::exists(shipped / "mapy" / "demo.dat")) {
         std::printf("no demo map in %s\n", (shipped / "mapy").c_str());
         return 1;
@@ -270,20 +335,47 @@ int main(int argc, char** argv) {
     if (!start()) return 1;
 
     const bench::Clock::time_point began = bench::Clock::now();
-    long rss_minute = -1, hwm_minute = -1;
+    MemoryLevel minute, peak, end;
+    int minutes_printed = 0;
+    double next_sample_s = 0.0;
+    bool toured = false, warmed_up = false;
+    double next_forced_s = restart_every_s > 0 ? restart_every_s : -1.0;
     long next_save = 200 + random_below(200);
     while (bench::ms_since(began) < seconds * 1000.0) {
-        if (rss_minute < 0 && bench::ms_since(began) >= 60000.0) {
-            rss_minute = status_kb("VmRSS");
-            hwm_minute = status_kb("VmHWM");
+        const double now_s = bench::ms_since(began) / 1000.0;
+        if (now_s >= 60.0 * (minutes_printed + 1)) {
+            ++minutes_printed;
+            const MemoryLevel level = memory_now();
+            if (minutes_printed == 1) minute = peak = level;
+            std::printf("  minute %d: %ld frames, VmRSS %ld KB, heap in use %ld KB, restarts %ld\n",
+                        minutes_printed, figures.frames, level.rss, level.heap,
+                        figures.restarts_won + figures.restarts_lost + figures.restarts_other +
+                            figures.restarts_forced);
+            std::fflush(stdout);
         }
-        if (figures.frames >= next_save) {
+        if (minute.rss > 0 && now_s >= next_sample_s) {
+            next_sample_s = now_s + 1.0;
+            const MemoryLevel level = memory_now();
+            peak.rss = std::max(peak.rss, level.rss);
+            peak.heap = std::max(peak.heap, level.heap);
+        }
+        if (!toured) {
+            toured = true;
+            for (int row = 1; row <= 3; ++row) visit_menu(row);
+            visit_editor(true);
+        } else if (!warmed_up && now_s >= 30.0) {
+            warmed_up = true;
+            force_end();
+        } else if (next_forced_s > 0 && now_s >= next_forced_s) {
+            next_forced_s += restart_every_s;
+            force_end();
+        } else if (figures.frames >= next_save) {
             save_and_load();
             next_save = figures.frames + 200 + random_below(200);
         } else if (random_below(1500) == 0) {
-            visit_menu();
+            visit_menu(random_below(4));
         } else if (random_below(1500) == 0) {
-            visit_editor();
+            visit_editor(false);
         } else {
             random_input();
             frame();
@@ -294,7 +386,8 @@ int main(int argc, char** argv) {
             if (!start()) return 1;
         }
     }
-    const long rss_end = status_kb("VmRSS"), hwm_end = status_kb("VmHWM");
+    end = memory_now();
+    const long hwm_end = status_kb("VmHWM");
     const double run_s = bench::ms_since(began) / 1000.0;
 
     std::printf("soak: %.0f s, %ld frames (%.0f a second)\n", run_s, figures.frames,
@@ -304,16 +397,27 @@ int main(int argc, char** argv) {
                 figures.saves_unreadable == 0 ? "every quick save readable" : "FAULT");
     std::printf("  menu visits %ld, editor visits %ld\n", figures.menu_visits,
                 figures.editor_visits);
-    std::printf("  restarts: %ld won, %ld lost, %ld other\n", figures.restarts_won,
-                figures.restarts_lost, figures.restarts_other);
-    if (rss_minute > 0) {
-        std::printf("  VmRSS after the first minute %ld KB, at the end %ld KB (ratio %.3f)\n",
-                    rss_minute, rss_end, double(rss_end) / double(rss_minute));
-        std::printf("  VmHWM after the first minute %ld KB, at the end %ld KB (ratio %.3f)\n",
-                    hwm_minute, hwm_end, double(hwm_end) / double(hwm_minute));
+    std::printf("  restarts: %ld won, %ld lost, %ld other, %ld by the soak's End\n",
+                figures.restarts_won, figures.restarts_lost, figures.restarts_other,
+                figures.restarts_forced);
+    if (minute.rss > 0) {
+        const auto ratio = [](long a, long b) { return double(a) / double(b); };
+        std::printf(
+            "  VmRSS: after the first minute %ld KB, peak %ld KB (ratio %.3f), at the end "
+            "%ld KB (ratio %.3f)%s\n",
+            minute.rss, peak.rss, ratio(peak.rss, minute.rss), end.rss, ratio(end.rss, minute.rss),
+            ratio(peak.rss, minute.rss) <= 1.05 ? "" : ": over 5 %");
+        std::printf(
+            "  heap in use: after the first minute %ld KB, peak %ld KB (ratio %.3f), at "
+            "the end %ld KB (ratio %.3f)\n",
+            minute.heap, peak.heap, ratio(peak.heap, minute.heap), end.heap,
+            ratio(end.heap, minute.heap));
+        std::printf("  VmHWM (the process's peak, the first minute included) %ld KB\n", hwm_end);
     } else {
-        std::printf("  VmRSS at the end %ld KB, VmHWM %ld KB (run shorter than a minute)\n",
-                    rss_end, hwm_end);
+        std::printf(
+            "  VmRSS at the end %ld KB, VmHWM %ld KB, heap in use %ld KB (run shorter than "
+            "a minute)\n",
+            end.rss, hwm_end, end.heap);
     }
     // The headless seam keeps every sound played for tests to read: memory
     // that grows with play but is not the game's.
