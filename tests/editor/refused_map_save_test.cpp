@@ -23,7 +23,8 @@ class RefusedMapSave : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedMapSave, GoesOnSaysSoAndKeepsTheEarlierMaps) {
     GameHarness game;
-    fs::create_directories(game.path("mapy"));
+    if (!prepare_folder(game.path(""), "mapy", GetParam()))
+        GTEST_SKIP() << "needs a file system of its own: scripts/failure_paths.sh";
     open_editor(game);
     choose_page(game, 1);
     ASSERT_EQ(editor_page, 1);
@@ -41,7 +42,7 @@ TEST_P(RefusedMapSave, GoesOnSaysSoAndKeepsTheEarlierMaps) {
     make_telling_world(2, 4);
     {
         Refused refused(game.path("mapy"), GetParam(), size);
-        if (refused.how().empty()) GTEST_SKIP() << "the map folder cannot be made read-only here";
+        if (refused.how().empty()) GTEST_SKIP() << "the refusal cannot be made here";
         SCOPED_TRACE(refused.how());
         status_message.clear();
         press_save_map(game);

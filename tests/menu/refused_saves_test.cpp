@@ -90,7 +90,8 @@ class RefusedSave : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedSave, GoesOnSaysSoAndKeepsTheEarlierSaves) {
     const auto [flow, refusal] = GetParam();
     GameHarness game;
-    fs::create_directories(game.path("save"));
+    if (!prepare_folder(game.path(""), "save", refusal))
+        GTEST_SKIP() << "needs a file system of its own: scripts/failure_paths.sh";
     make_telling_world(2, 4);
     const SaveSize size = size_of_a_save(game.path(""), "save");
 
@@ -108,7 +109,7 @@ TEST_P(RefusedSave, GoesOnSaysSoAndKeepsTheEarlierSaves) {
     make_telling_world(2, 4);
     {
         Refused refused(game.path("save"), refusal, size);
-        if (refused.how().empty()) GTEST_SKIP() << "the save folder cannot be made read-only here";
+        if (refused.how().empty()) GTEST_SKIP() << "the refusal cannot be made here";
         SCOPED_TRACE(refused.how());
         status_message.clear();
         save_through(game, flow);

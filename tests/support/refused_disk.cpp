@@ -1,13 +1,16 @@
 #include "tests/support/refused_disk.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <linux/fs.h>
 #include <sstream>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/headless.h"
@@ -94,6 +97,10 @@ const char* refusal_name(Refusal refusal) {
             return "DiskFullInTheData";
         case Refusal::DiskFullInThePack:
             return "DiskFullInThePack";
+        case Refusal::FullFileSystem:
+            return "FullFileSystem";
+        case Refusal::ReadOnlyFileSystem:
+            return "ReadOnlyFileSystem";
     }
     return "";
 }
@@ -110,8 +117,61 @@ SaveSize size_of_a_save(const std::string& game_folder, const std::string& folde
     return size;
 }
 
+namespace {
+
+std::string test_file_system() {
+    const char* mounted = std::getenv("BELMORAK_TEST_FILE_SYSTEM");
+    return mounted != nullptr && fs::is_directory(mounted) ? std::string(mounted) : std::string();
+}
+
+bool on_own_file_system(Refusal refusal) {
+    return refusal == Refusal::FullFileSystem || refusal == Refusal::ReadOnlyFileSystem;
+}
+
+constexpr int64_t PAGE = 4096;
+
+int64_t pages(int64_t bytes) {
+    return (bytes + PAGE - 1) / PAGE;
+}
+
+}  // namespace
+
+bool prepare_folder(const std::string& game_folder, const std::string& folder, Refusal refusal) {
+    if (!on_own_file_system(refusal)) {
+        fs::create_directories(game_folder + folder);
+        return true;
+    }
+    const std::string mounted = test_file_system();
+    if (mounted.empty()) return false;
+    std::string place = mounted + "/" + folder + "-XXXXXX";
+    if (::mkdtemp(place.data()) == nullptr) return false;
+    fs::create_directory_symlink(place, game_folder + folder);
+    return true;
+}
+
 Refused::Refused(const std::string& host_folder, Refusal refusal, SaveSize size) {
+    const std::string mounted = test_file_system();
     switch (refusal) {
+        case Refusal::FullFileSystem: {
+            struct statvfs room {};
+            if (mounted.empty() || ::statvfs(mounted.c_str(), &room) != 0) break;
+            const int64_t free = int64_t(room.f_bavail) * int64_t(room.f_frsize);
+            // Room for the .dat and for half the pages of the .pak.
+            const int64_t left = (pages(size.dat) + pages(size.pak) / 2) * PAGE;
+            if (free <= left) break;
+            filler_ = mounted + "/filler";
+            std::ofstream(filler_, std::ios::binary) << std::string(size_t(free - left), 'x');
+            how_ = "a " + std::to_string(free / 1024) + " KB file system filled to " +
+                   std::to_string(left) + " free bytes";
+            break;
+        }
+        case Refusal::ReadOnlyFileSystem:
+            if (mounted.empty() ||
+                ::mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                break;
+            remounted_ = mounted;
+            how_ = "the file system mounted again read-only";
+            break;
         case Refusal::ReadOnlyFolder:
             read_only_.emplace(host_folder);
             how_ = read_only_->how();
@@ -131,6 +191,10 @@ Refused::Refused(const std::string& host_folder, Refusal refusal, SaveSize size)
 void Refused::lift() {
     read_only_.reset();
     pf::limit_disk_space(-1);
+    if (!remounted_.empty()) ::mount(nullptr, remounted_.c_str(), nullptr, MS_REMOUNT, nullptr);
+    remounted_.clear();
+    if (!filler_.empty()) fs::remove(filler_);
+    filler_.clear();
 }
 
 void Refused::limit(int64_t bytes) {

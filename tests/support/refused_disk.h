@@ -33,10 +33,26 @@ class ReadOnlyFolder {
     std::string how_;
 };
 
-enum class Refusal { ReadOnlyFolder, DiskFullAtOnce, DiskFullInTheData, DiskFullInThePack };
+// The first four are made anywhere. The last two need a small file system
+// of their own, mounted for them by scripts/failure_paths.sh and named by
+// BELMORAK_TEST_FILE_SYSTEM; without it they cannot be made.
+enum class Refusal {
+    ReadOnlyFolder,
+    DiskFullAtOnce,
+    DiskFullInTheData,
+    DiskFullInThePack,
+    FullFileSystem,
+    ReadOnlyFileSystem
+};
 const char* refusal_name(Refusal refusal);
-constexpr Refusal EVERY_REFUSAL[] = {Refusal::ReadOnlyFolder, Refusal::DiskFullAtOnce,
-                                     Refusal::DiskFullInTheData, Refusal::DiskFullInThePack};
+constexpr Refusal EVERY_REFUSAL[] = {Refusal::ReadOnlyFolder,    Refusal::DiskFullAtOnce,
+                                     Refusal::DiskFullInTheData, Refusal::DiskFullInThePack,
+                                     Refusal::FullFileSystem,    Refusal::ReadOnlyFileSystem};
+
+// Before the game writes there: a refusal on a file system of its own puts
+// the game's folder (in the host folder beside the game) on it, as a link to
+// a new folder there. False when that file system is not at hand.
+bool prepare_folder(const std::string& game_folder, const std::string& folder, Refusal refusal);
 
 // The bytes of a save's two files.
 struct SaveSize {
@@ -48,7 +64,9 @@ SaveSize size_of_a_save(const std::string& game_folder, const std::string& folde
 
 // A refusal in force until lift() or the end of the scope. The disk that
 // fills up is the headless seam's: the save's bytes reach the disk up to the
-// limit and no further, as on a real full disk.
+// limit and no further, as on a real full disk. The full file system is
+// filled by a file of its own until the pack of the save no longer fits; the
+// read-only one is mounted again read-only.
 class Refused {
   public:
     Refused(const std::string& host_folder, Refusal refusal, SaveSize size);
@@ -62,6 +80,8 @@ class Refused {
   private:
     void limit(int64_t bytes);
     std::optional<ReadOnlyFolder> read_only_;
+    std::string filler_;     // the file that fills the file system
+    std::string remounted_;  // the file system mounted read-only
     std::string how_;
 };
 
