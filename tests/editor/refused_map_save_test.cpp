@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 class RefusedMapSave : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedMapSave, GoesOnSaysSoAndKeepsTheEarlierMaps) {
+    if (!refusal_at_hand(GetParam()))
+        GTEST_SKIP() << "needs a file system of its own: scripts/failure_paths.sh";
     GameHarness game;
     if (!prepare_folder(game.path(""), "mapy", GetParam()))
         GTEST_SKIP() << "needs a file system of its own: scripts/failure_paths.sh";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -29,6 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Flow { QuickSave, PanelSave };
+
+void PrintTo(Flow flow, std::ostream* out) {
+    *out << (flow == Flow::QuickSave ? "QuickSave" : "PanelSave");
+}
 
 // The save panel's " Zapisz " with the name typed into its field.
 void panel_save_as(GameHarness& game, const char* name) {
@@ -89,6 +94,8 @@ class RefusedSave : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedSave, GoesOnSaysSoAndKeepsTheEarlierSaves) {
     const auto [flow, refusal] = GetParam();
+    if (!refusal_at_hand(refusal))
+        GTEST_SKIP() << "needs a file system of its own: scripts/failure_paths.sh";
     GameHarness game;
     if (!prepare_folder(game.path(""), "save", refusal))
         GTEST_SKIP() << "needs a file system of its own: scripts/failure_paths.sh";

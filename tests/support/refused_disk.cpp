@@ -136,6 +136,14 @@ int64_t pages(int64_t bytes) {
 
 }  // namespace
 
+void PrintTo(Refusal refusal, std::ostream* out) {
+    *out << refusal_name(refusal);
+}
+
+bool refusal_at_hand(Refusal refusal) {
+    return !on_own_file_system(refusal) || !test_file_system().empty();
+}
+
 bool prepare_folder(const std::string& game_folder, const std::string& folder, Refusal refusal) {
     if (!on_own_file_system(refusal)) {
         fs::create_directories(game_folder + folder);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ enum class Refusal {
     ReadOnlyFileSystem
 };
 const char* refusal_name(Refusal refusal);
+void PrintTo(Refusal refusal, std::ostream* out);
+// False for the two of a file system of its own when none is at hand, so
+// that a test can say so before it starts a game.
+bool refusal_at_hand(Refusal refusal);
 constexpr Refusal EVERY_REFUSAL[] = {Refusal::ReadOnlyFolder,    Refusal::DiskFullAtOnce,
                                      Refusal::DiskFullInTheData, Refusal::DiskFullInThePack,
                                      Refusal::FullFileSystem,    Refusal::ReadOnlyFileSystem};
