@@ -37,8 +37,10 @@ struct FileSlot {
 
 std::array<FileSlot, FILE_ID_COUNT> slots;
 
-// The headless seam: renames left before the one that fails (0: none fails).
+// The headless seam: renames left before the one that fails (0: none fails),
+// and the bytes the disk still takes (negative: no limit).
 int renames_until_failure = 0;
+int64_t disk_room = -1;
 
 FileSlot* slot_of(int id) {
     if (id < 0 || id >= FILE_ID_COUNT) return nullptr;
@@ -136,8 +138,18 @@ bool host_file_exists(const std::string& host) {
 
 namespace internal {
 
+bool write_host(FILE* handle, const void* data, size_t size) {
+    size_t fits = size;
+    if (headless() && disk_room >= 0) {
+        if (uint64_t(disk_room) < fits) fits = size_t(disk_room);
+        disk_room -= int64_t(fits);
+    }
+    return std::fwrite(data, 1, fits, handle) == fits && fits == size;
+}
+
 void files_set_up() {
     renames_until_failure = 0;
+    disk_room = -1;
     for (FileSlot& slot : slots) close_slot(slot);
     folders_release();
     pack_release();
@@ -199,8 +211,8 @@ std::string read_line(int id) {
 void write_line(int id, const std::string& text) {
     FileSlot* slot = slot_of(id);
     if (slot == nullptr || slot->handle == nullptr || !slot->writing) return;
-    if (std::fwrite(text.data(), 1, text.size(), slot->handle) != text.size() ||
-        std::fwrite("\r\n", 1, 2, slot->handle) != 2)
+    if (!internal::write_host(slot->handle, text.data(), text.size()) ||
+        !internal::write_host(slot->handle, "\r\n", 2))
         slot->writes_ok = false;
 }
 
@@ -224,6 +236,10 @@ bool rename_file(const std::string& from, const std::string& to) {
 
 void fail_file_rename(int n) {
     renames_until_failure = n > 0 ? n : 0;
+}
+
+void limit_disk_space(int64_t bytes) {
+    disk_room = bytes < 0 ? -1 : bytes;
 }
 
 bool replace_files(const std::vector<FileReplacement>& replacements) {

@@ -74,6 +74,11 @@ void script_window_close();
 // Files: the n-th file rename from now fails (1: the next one), the ones
 // before and after it succeed; 0: none fails. Platform set-up clears it.
 void fail_file_rename(int n);
+// Files: the disk takes this many more bytes written into files (text files
+// and packs alike); the write that reaches the limit stores what still fits
+// and fails, like every write after it. Negative: no limit. Platform set-up
+// clears it.
+void limit_disk_space(int64_t bytes);
 
 // Recorded instead of shown.
 struct RecordedMessage {

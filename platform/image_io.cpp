@@ -84,14 +84,30 @@ void release_image_decoders() {
     decoder_flags = 0;
 }
 
+// Deflate cannot expand data by more than about 1032 to 1.
+constexpr uint64_t MAX_INFLATE_RATIO = 1032;
+
+namespace {
+
+bool is_png(const uint8_t* data, size_t size) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return data && size >= 8 && std::memcmp(data, signature, 8) == 0;
+}
+
+}  // namespace
+
+// A PNG on disk goes through the same header check as one from a pack: a
+// damaged file of a terrain set or a decoration can claim a picture of
+// gigabytes, which the decoder would allocate and clear before it finds the
+// data missing.
 bool load_picture_file(const std::string& game_file, Picture& out) {
+    std::vector<uint8_t> bytes;
+    if (read_whole_file(game_file, bytes) && is_png(bytes.data(), bytes.size()))
+        return load_picture_memory(bytes.data(), bytes.size(), out);
     std::string path = host_path(game_file);
     // IMG_Load also looks at the extension, which TGA files need.
     return picture_from_surface(IMG_Load(path.c_str()), out);
 }
-
-// Deflate cannot expand data by more than about 1032 to 1.
-constexpr uint64_t MAX_INFLATE_RATIO = 1032;
 
 // Pack entries come from files of any origin, and a few dozen bytes of a BMP
 // or GIF header can claim gigabytes of pixels that a decoder would allocate
@@ -99,10 +115,8 @@ constexpr uint64_t MAX_INFLATE_RATIO = 1032;
 // header states a size that a picture may have; nothing else reaches a
 // decoder.
 bool acceptable_png(const uint8_t* data, size_t size) {
-    if (!data) return false;
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     // The signature, then IHDR: length 13, type, width, height, five bytes, CRC.
-    if (size < 33 || std::memcmp(data, signature, 8) != 0) return false;
+    if (size < 33 || !is_png(data, size)) return false;
     const auto be32 = [&](size_t o) {
         return uint32_t(data[o]) << 24 | uint32_t(data[o + 1]) << 16 | uint32_t(data[o + 2]) << 8 |
                uint32_t(data[o + 3]);

@@ -41,7 +41,7 @@ uint32_t get_u32(const uint8_t* in) {
 }
 
 bool write_bytes(const void* data, size_t size) {
-    if (size > 0 && std::fwrite(data, 1, size, pack.handle) != size) pack.writes_ok = false;
+    if (size > 0 && !internal::write_host(pack.handle, data, size)) pack.writes_ok = false;
     return pack.writes_ok;
 }
 

@@ -175,6 +175,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// A PNG file on disk (a terrain set's image, a decoration) is taken by the
+// same rule as a pack entry: a damaged one that claims a huge picture costs
+// no memory and makes no sprite.
+class RefusedPngFile : public ::testing::TestWithParam<HostileEntry> {};
+
+TEST_P(RefusedPngFile, MakesNoSpriteAndAllocatesNothingLarge) {
+    GameHarness game;
+    maptest::put_host_bytes(game, "zepsuty.png", GetParam().bytes);
+    {
+        AllocationWatch watch;
+        EXPECT_FALSE(pf::load_sprite(1003, "zepsuty.png", 0));
+        EXPECT_FALSE(pf::load_sprite(1004, "zepsuty.png", 4));
+        EXPECT_LT(watch.largest(), size_t(64 * 1024));
+    }
+    EXPECT_FALSE(pf::sprite_exists(1003));
+    EXPECT_FALSE(pf::sprite_exists(1004));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileFile, RefusedPngFile,
+    ::testing::Values(HostileEntry{"PngWiderThanASide", png_claiming(MAX_SIDE + 1, 1)},
+                      HostileEntry{"PngOfMorePixelsThanAPicture", png_claiming(8193, 4096)},
+                      HostileEntry{"PngClaiming60000x60000", png_claiming(60000, 60000)},
+                      HostileEntry{"PngOfTheLargestPictureInAFewBytes", png_claiming(8192, 4096)},
+                      HostileEntry{"PngWithoutIhdrFirst", png_claiming(4, 4, "IHDX")},
+                      HostileEntry{"PngSignatureAlone", std::string("\x89PNG\r\n\x1a\n", 8)}),
+    [](const ::testing::TestParamInfo<HostileEntry>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(HostileFile, PngFilesThatASpriteMayHoldStillLoad) {
+    GameHarness game;
+    maptest::put_host_bytes(game, "dobry.png", png_of_width(4));
+    EXPECT_TRUE(pf::load_sprite(1003, "dobry.png", 0));
+    EXPECT_EQ(pf::sprite_width(1003), 4);
+}
+
 TEST(HostilePack, PngsThatASpriteMayHoldStillLoad) {
     GameHarness game;
     const std::string small = png_of_width(4);

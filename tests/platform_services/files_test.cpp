@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
+#include "platform/pack.h"
+
 #include "core/texts.h"
 
 #include "tests/platform_services/services_fixture.h"
@@ -107,6 +110,28 @@ TEST_F(ServicesTest, CloseFileReportsAFailedSave) {
     ASSERT_TRUE(pf::create_file(4, "/dev/full"));
     for (int i = 0; i < 10; ++i) pf::write_line(4, "a line the disk has no room for");
     EXPECT_FALSE(pf::close_file(4));
+}
+
+// The headless seam's full disk: what fits reaches the file, the rest and
+// every later write fail, in text files and packs alike.
+TEST_F(ServicesTest, AFullDiskTakesTheBytesThatFitAndFailsTheRest) {
+    pf::limit_disk_space(10);
+    ASSERT_TRUE(pf::create_file(2, "full.dat"));
+    pf::write_line(2, "0123456");
+    pf::write_line(2, "789");
+    EXPECT_FALSE(pf::close_file(2));
+    EXPECT_EQ(read_host_file(host("full.dat")), "0123456\r\n7");
+
+    ASSERT_TRUE(pf::create_pack("full.pak"));
+    const uint8_t data[4] = {1, 2, 3, 4};
+    EXPECT_FALSE(pf::add_pack_memory(data, sizeof(data), 0));
+    EXPECT_FALSE(pf::close_pack());
+    EXPECT_EQ(read_host_file(host("full.pak")), "");
+
+    pf::limit_disk_space(-1);
+    ASSERT_TRUE(pf::create_file(2, "full.dat"));
+    pf::write_line(2, "room again");
+    EXPECT_TRUE(pf::close_file(2));
 }
 
 TEST_F(ServicesTest, FileIdsOutsideTheRangeAreRefused) {

@@ -1,0 +1,183 @@
+// A terrain set whose images are damaged or missing on disk: " Dodaj " still
+// adds the piece, each image that cannot be read leaves its layer without a
+// picture (a ground image that cannot be read gives the piece no size), the
+// other layers keep theirs, and the game goes on: the piece is drawn frame
+// after frame, and a quick save and load bring it back as it was.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "platform/sprites.h"
+
+#include "core/scan_codes.h"
+#include "core/texts.h"
+#include "core/world.h"
+
+#include "mapfiles/loading.h"
+#include "mapfiles/name_lists.h"
+
+#include "tests/editor/terrdeco_game.h"
+#include "tests/support/editor_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int TERRAIN_PAGE = 2;
+const char* const LAYER_FILES[] = {"ziemia.png", "po.png", "przed.png", "widok.png"};
+
+std::string be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+}
+
+uint32_t crc32_of(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= uint8_t(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string png_chunk(const std::string& type, const std::string& data) {
+    return be32(uint32_t(data.size())) + type + data + be32(crc32_of(type + data));
+}
+
+// A well-formed PNG header stating w x h, 8-bit RGB, and almost no pixels.
+std::string png_claiming(uint32_t width, uint32_t height) {
+    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", ihdr) +
+           png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
+           png_chunk("IEND", "");
+}
+
+std::string bytes_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void put_bytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+enum class Damage { Missing, ZeroBytes, CutInHalf, NotAnImage, ClaimsAHugeSize, OtherSize };
+
+struct DamageCase {
+    const char* name;
+    int layer;  // 1 ground ... 4 view
+    Damage damage;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The layer's file in the set's folder, damaged; the set's sibling gives the
+// image of another size.
+void damage(const fs::path& set, const fs::path& sibling, const DamageCase& c) {
+    const fs::path file = set / LAYER_FILES[c.layer - 1];
+    switch (c.damage) {
+        case Damage::Missing:
+            fs::remove(file);
+            break;
+        case Damage::ZeroBytes:
+            put_bytes(file, "");
+            break;
+        case Damage::CutInHalf: {
+            const std::string whole = bytes_of(file);
+            put_bytes(file, whole.substr(0, whole.size() / 2));
+            break;
+        }
+        case Damage::NotAnImage:
+            put_bytes(file, "[teren]\r\nszerokosc=300\r\n");
+            break;
+        case Damage::ClaimsAHugeSize:
+            put_bytes(file, png_claiming(60000, 60000));
+            break;
+        case Damage::OtherSize:
+            fs::copy_file(sibling / LAYER_FILES[c.layer - 1], file,
+                          fs::copy_options::overwrite_existing);
+            break;
+    }
+}
+
+class DamagedTerrainSet : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedTerrainSet, AddsThePieceWithoutThatLayerAndTheGameGoesOn) {
+    const DamageCase& c = GetParam();
+    GameHarness game(pf::HeadlessConfig{}, false);
+    ASSERT_TRUE(start_on_page(game, TERRAIN_PAGE));
+    // A copy of a shipped set, then damaged.
+    const fs::path set = game.path("tereny/zepsuty");
+    fs::create_directories(set);
+    const fs::path shipped = fs::canonical(game.path("tereny/chata"));
+    const fs::path sibling = fs::canonical(game.path("tereny/bunkier"));
+    for (const auto& entry : fs::directory_iterator(shipped))
+        fs::copy_file(entry.path(), set / entry.path().filename());
+    damage(set, sibling, c);
+    scan_terrain_sets();
+    const int32_t index = terrain_set_index("zepsuty");
+    ASSERT_GT(index, 0);
+
+    list_scroll = float(index);
+    game.frame();
+    hold_on(game, label_box(170, 60, " Dodaj "), 1);
+    ASSERT_EQ(count_list(terrain_piece_list), 1);
+    EXPECT_EQ(status_message, text("Dodano teren"_pl));
+    const TerrainPieceRecord piece = *terrain_piece_list.begin();
+    const int id = int(piece.piece_id);
+    for (int layer = 1; layer <= 4; ++layer) {
+        const bool readable = layer != c.layer || c.damage == Damage::OtherSize;
+        EXPECT_EQ(pf::sprite_exists(id + layer * 1000), readable) << "layer " << layer;
+    }
+    if (c.layer == 1 && c.damage != Damage::OtherSize) {
+        EXPECT_EQ(piece.width, 0.0f);
+        EXPECT_EQ(piece.height, 0.0f);
+    } else {
+        EXPECT_EQ(piece.width, float(pf::sprite_width(id + 1000)));
+        EXPECT_EQ(piece.height, float(pf::sprite_height(id + 1000)));
+        EXPECT_GT(piece.width, 0.0f);
+    }
+    const int widths[] = {pf::sprite_width(id + 1000), pf::sprite_width(id + 2000),
+                          pf::sprite_width(id + 3000), pf::sprite_width(id + 4000)};
+
+    // Drawn while the world runs, under the view.
+    press_at(game, menu_bar_button(11));
+    EXPECT_EQ(game.frames(50), 50);
+
+    game.tap(KEY_F12);
+    EXPECT_EQ(status_message, "Zapisano quicksave");
+    clear_list(terrain_piece_list);
+    game.tap(KEY_F11);
+    EXPECT_EQ(status_message, "Wyczytano quicksave");
+    ASSERT_EQ(count_list(terrain_piece_list), 1);
+    // A piece without a size takes that of its ground image at its first
+    // frame: the stand-in pixel's.
+    EXPECT_EQ(terrain_piece_list.begin()->width, piece.width > 0 ? piece.width : 1.0f);
+    for (int layer = 1; layer <= 4; ++layer) {
+        // A layer without a picture travels as one key-coloured pixel.
+        const int expected = widths[layer - 1] > 0 ? widths[layer - 1] : 1;
+        EXPECT_EQ(pf::sprite_width(id + layer * 1000), expected) << "layer " << layer;
+    }
+    EXPECT_EQ(game.frames(20), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedTerrainSet,
+    ::testing::Values(DamageCase{"GroundMissing", 1, Damage::Missing},
+                      DamageCase{"GroundOfZeroBytes", 1, Damage::ZeroBytes},
+                      DamageCase{"GroundCutInHalf", 1, Damage::CutInHalf},
+                      DamageCase{"GroundNotAnImage", 1, Damage::NotAnImage},
+                      DamageCase{"GroundClaimingAHugeSize", 1, Damage::ClaimsAHugeSize},
+                      DamageCase{"GroundOfAnotherSize", 1, Damage::OtherSize},
+                      DamageCase{"BackMissing", 2, Damage::Missing},
+                      DamageCase{"BackCutInHalf", 2, Damage::CutInHalf},
+                      DamageCase{"CoverOfZeroBytes", 3, Damage::ZeroBytes},
+                      DamageCase{"CoverClaimingAHugeSize", 3, Damage::ClaimsAHugeSize},
+                      DamageCase{"ViewNotAnImage", 4, Damage::NotAnImage},
+                      DamageCase{"ViewOfAnotherSize", 4, Damage::OtherSize}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
