@@ -14,7 +14,7 @@ display=${BENCH_DISPLAY:-:59}
 frames=${BENCH_FRAMES:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
-cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map
+cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "== start-up, five fresh processes"
@@ -33,6 +33,8 @@ echo "== helicopter pass"
 "$build/bench_helicopter_pass"
 echo "== frame work, headless"
 "$build/bench_stress_map" --headless --frames "$frames"
+echo "== the battle, headless"
+"$build/bench_battle" --headless --frames "$frames"
 
 echo "== frame work, real renderer on $display"
 xvfb_pid=
@@ -43,5 +45,7 @@ if ! DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
 fi
 status=0
 env -u SDL_VIDEODRIVER DISPLAY="$display" "$build/bench_stress_map" --real --frames "$frames" || status=$?
+echo "== the battle, real renderer on $display"
+env -u SDL_VIDEODRIVER DISPLAY="$display" "$build/bench_battle" --real --frames "$frames" || status=$?
 if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; fi
 exit $status

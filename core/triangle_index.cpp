@@ -15,12 +15,22 @@ constexpr int64_t CELL = 128;
 constexpr int64_t MAX_CELLS_PER_TRIANGLE = 256;
 constexpr int64_t MAX_GRID_CELLS = 1 << 20;
 
+// A cell holds each triangle's box beside its list position, so that a query
+// passes over the triangles that miss its box without reading them.
+struct CellEntry {
+    int32_t min_x, min_y, max_x, max_y;
+    int32_t i;
+};
+
 struct Grid {
     std::vector<IndexedTriangle> triangles;
-    std::vector<std::vector<int32_t>> cells;
+    std::vector<std::vector<CellEntry>> cells;
     std::vector<int32_t> big;
     int64_t origin_x = 0, origin_y = 0;
     int64_t columns = 0, rows = 0;
+    // How many entries the cells of rows 0 .. r - 1 and columns 0 .. c - 1
+    // hold, at r * (columns + 1) + c.
+    std::vector<int32_t> entries_before;
     GridCandidates found;
 };
 
@@ -94,13 +104,43 @@ void rebuild_triangle_index() {
         }
         for (int64_t r = r0; r <= r1; ++r)
             for (int64_t c = c0; c <= c1; ++c)
-                grid.cells[size_t(r * grid.columns + c)].push_back(i);
+                grid.cells[size_t(r * grid.columns + c)].push_back(
+                    {e.min_x, e.min_y, e.max_x, e.max_y, i});
     }
     grid.found.reset(grid.triangles.size());
+
+    const int64_t stride = grid.columns + 1;
+    grid.entries_before.assign(size_t((grid.rows + 1) * stride), 0);
+    for (int64_t r = 0; r < grid.rows; ++r)
+        for (int64_t c = 0; c < grid.columns; ++c)
+            grid.entries_before[size_t((r + 1) * stride + c + 1)] =
+                grid.entries_before[size_t(r * stride + c + 1)] +
+                grid.entries_before[size_t((r + 1) * stride + c)] -
+                grid.entries_before[size_t(r * stride + c)] +
+                int32_t(grid.cells[size_t(r * grid.columns + c)].size());
 }
 
 const std::vector<IndexedTriangle>& indexed_triangles() {
     return grid.triangles;
+}
+
+bool triangles_may_meet_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    for (int32_t i : grid.big) {
+        const IndexedTriangle& e = grid.triangles[size_t(i)];
+        if (!(e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1)) return true;
+    }
+    if (grid.columns <= 0) return false;
+    // The same cells as triangles_in_box looks into.
+    const int64_t c0 = std::max<int64_t>(0, cell_of(x0, grid.origin_x));
+    const int64_t c1 = std::min<int64_t>(grid.columns - 1, cell_of(x1, grid.origin_x));
+    const int64_t r0 = std::max<int64_t>(0, cell_of(y0, grid.origin_y));
+    const int64_t r1 = std::min<int64_t>(grid.rows - 1, cell_of(y1, grid.origin_y));
+    if (c0 > c1 || r0 > r1) return false;
+    const int64_t stride = grid.columns + 1;
+    const auto before = [&](int64_t r, int64_t c) {
+        return grid.entries_before[size_t(r * stride + c)];
+    };
+    return before(r1 + 1, c1 + 1) - before(r0, c1 + 1) - before(r1 + 1, c0) + before(r0, c0) > 0;
 }
 
 const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
@@ -119,7 +159,10 @@ const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1,
         const int64_t r1 = std::min<int64_t>(grid.rows - 1, cell_of(y1, grid.origin_y));
         for (int64_t r = r0; r <= r1; ++r)
             for (int64_t c = c0; c <= c1; ++c)
-                for (int32_t i : grid.cells[size_t(r * grid.columns + c)]) take(i);
+                for (const CellEntry& e : grid.cells[size_t(r * grid.columns + c)])
+                    if (!(e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1) &&
+                        grid.found.first_look(e.i))
+                        grid.found.add(e.i);
     }
     return grid.found.rising();
 }

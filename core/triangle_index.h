@@ -27,3 +27,8 @@ const std::vector<IndexedTriangle>& indexed_triangles();
 // List positions, rising, of the triangles whose bounding box overlaps the
 // box x0..x1 x y0..y1 (bounds included). Valid until the next query.
 const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+// False only when triangles_in_box would give none for the box: no cell of
+// it holds a triangle and no triangle kept outside the cells meets it. It
+// costs a few lookups whatever the box, so a long walk of small boxes (the
+// strips of a sight line) skips the empty ones before asking for them.
+bool triangles_may_meet_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1);

@@ -60,7 +60,7 @@ bool crosses(const Probe& p, const IndexedTriangle& t) {
 // coordinate across the line (the slope is at most 1 along the strip's
 // axis). SLACK_SCALE keeps a wide safety factor over that bound; the
 // comparison along the strip's axis is exact, so the strips need no overlap.
-constexpr int64_t STRIP = 64;
+constexpr int64_t STRIP = 128;
 // Very long segments (far-off coordinates) get wider strips instead of more.
 constexpr int64_t MAX_STRIPS = 256;
 constexpr double SLACK_SCALE = 0x1p-18;
@@ -113,7 +113,9 @@ bool any_candidate(const Probe& p, Visit visit) {
         const double v0 = across_at(c0), v1 = across_at(c1);
         const int64_t a0 = std::max(across_lo, int64_t(std::floor(std::min(v0, v1) - slack)));
         const int64_t a1 = std::min(across_hi, int64_t(std::ceil(std::max(v0, v1) + slack)));
-        if (a0 <= a1) {
+        const bool any = a0 <= a1 && (along_x ? triangles_may_meet_box(c0, a0, c1, a1)
+                                              : triangles_may_meet_box(a0, c0, a1, c1));
+        if (any) {
             const std::vector<int32_t>& found =
                 along_x ? triangles_in_box(c0, a0, c1, a1) : triangles_in_box(a0, c0, a1, c1);
             for (int32_t i : found)

@@ -14,6 +14,7 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
 
 namespace {
@@ -74,6 +75,7 @@ void stain_pieces(float x, float y) {
 
 void update_blood() {
     if (blood_enabled != 1 || simulation_running != 1) return;
+    prepare_triangle_points();
     reset_list(blood_list);
     while (BloodDropRecord* drop = next_element(blood_list)) {
         remove_flag = 0;

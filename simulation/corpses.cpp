@@ -11,6 +11,7 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
 
 namespace {
@@ -66,6 +67,7 @@ void meet_rockets(CorpseRecord& corpse) {
 
 void update_corpses() {
     if (simulation_running != 1) return;
+    prepare_triangle_points();
     reset_list(corpse_list);
     while (CorpseRecord* corpse = next_element(corpse_list)) {
         // Read from a file as NaN or infinity: nowhere in the world.

@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
+#include "simulation/triangle_points.h"
 
 bool finite_position(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
@@ -28,19 +29,10 @@ bool piece_image(const TerrainPieceRecord& piece, int band, int32_t& out) {
 }
 
 bool inside_any_triangle(float x, float y) {
-    int32_t px = 0, py = 0;
-    const bool point = rounded_int32(x, px) && rounded_int32(y, py);
-    bool inside = false;
-    reset_list(triangle_list);
-    while (TriangleRecord* t = next_element(triangle_list)) {
-        if (!point || inside) continue;
-        int32_t x1, y1, x2, y2, x3, y3;
-        if (!rounded_int32(t->x1, x1) || !rounded_int32(t->y1, y1) || !rounded_int32(t->x2, x2) ||
-            !rounded_int32(t->y2, y2) || !rounded_int32(t->x3, x3) || !rounded_int32(t->y3, y3))
-            continue;
-        if (point_in_triangle(x1, y1, x2, y2, x3, y3, px, py)) inside = true;
-    }
-    return inside;
+    TrianglePoint point;
+    point.valid = rounded_int32(x, point.x) && rounded_int32(y, point.y);
+    find_points_in_triangles(&point, 1, TriangleCorners::InInt32, TriangleMaterials::All);
+    return point.inside;
 }
 
 bool touches_piece_ground(int32_t image, float x, float y, const TerrainPieceRecord& piece) {

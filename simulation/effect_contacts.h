@@ -17,8 +17,9 @@ bool rounded_int32(float v, int32_t& out);
 // the layer); false when the piece's number gives none.
 bool piece_image(const TerrainPieceRecord& piece, int band, int32_t& out);
 // Whether (x, y), rounded, lies strictly inside some triangle of
-// triangle_list, whatever its material, the corners rounded too. It walks the
-// whole list, which leaves the last triangle current. A triangle with a
+// triangle_list, whatever its material, the corners rounded too. It leaves
+// the last triangle current, as a walk of the whole list does; the triangle
+// grid must be up to date (simulation/triangle_points.h). A triangle with a
 // corner that no int32 holds holds no point.
 bool inside_any_triangle(float x, float y);
 // Whether sprite `image` placed at (x, y) shares a visible pixel with the

@@ -16,6 +16,7 @@
 #include "simulation/craters.h"
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
 
 namespace {
@@ -47,12 +48,9 @@ void test_contact(const GrenadeRecord& g) {
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* p = next_element(terrain_piece_list))
         if (box_overlaps(g, *p) && touches_pixels(g, *p)) grenade_contact = 1;
-    const int32_t x = to_int32(g.x), y = to_int32(g.y);
-    reset_list(triangle_list);
-    while (TriangleRecord* t = next_element(triangle_list))
-        if (point_in_triangle(to_int32(t->x1), to_int32(t->y1), to_int32(t->x2), to_int32(t->y2),
-                              to_int32(t->x3), to_int32(t->y3), x, y))
-            grenade_contact = 1;
+    if (point_in_any_triangle(to_int32(g.x), to_int32(g.y), TriangleCorners::Wrapped,
+                              TriangleMaterials::All))
+        grenade_contact = 1;
 }
 
 // Only coming to rest gives a grenade heading 0 with fall 5: a throw's heading
@@ -129,6 +127,7 @@ bool step_grenade(GrenadeRecord& g) {
 
 void update_grenades() {
     if (simulation_running != 1) return;
+    prepare_triangle_points();
     remove_flag = 0;
     reset_list(grenade_list);
     while (GrenadeRecord* g = next_element(grenade_list)) {

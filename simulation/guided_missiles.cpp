@@ -20,6 +20,7 @@
 #include "simulation/list_append.h"
 #include "simulation/missile_target.h"
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
 
 namespace {
@@ -207,20 +208,13 @@ void hit_terrain_pieces(const GuidedMissileRecord& m) {
 // Every material, water too.
 void hit_triangles(const GuidedMissileRecord& m) {
     const float ox[4] = {2, 7, 13, 7}, oy[4] = {7, 13, 7, 2};
-    int32_t px[4], py[4];
-    bool valid[4];
+    TrianglePoint points[4];
     for (int i = 0; i < 4; ++i)
-        valid[i] = rounded_int32(m.x + ox[i], px[i]) && rounded_int32(m.y + oy[i], py[i]);
-    reset_list(triangle_list);
-    while (TriangleRecord* t = next_element(triangle_list)) {
-        int32_t x1, y1, x2, y2, x3, y3;
-        if (!rounded_int32(t->x1, x1) || !rounded_int32(t->y1, y1) || !rounded_int32(t->x2, x2) ||
-            !rounded_int32(t->y2, y2) || !rounded_int32(t->x3, x3) || !rounded_int32(t->y3, y3))
-            continue;
-        for (int i = 0; i < 4; ++i)
-            if (valid[i] && point_in_triangle(x1, y1, x2, y2, x3, y3, px[i], py[i]))
-                remove_flag = 1;
-    }
+        points[i].valid =
+            rounded_int32(m.x + ox[i], points[i].x) && rounded_int32(m.y + oy[i], points[i].y);
+    find_points_in_triangles(points, 4, TriangleCorners::InInt32, TriangleMaterials::All);
+    for (const TrianglePoint& p : points)
+        if (p.inside) remove_flag = 1;
 }
 
 void hit_pickups(const GuidedMissileRecord& m) {
@@ -261,6 +255,7 @@ bool step_missile(GuidedMissileRecord& m) {
 
 void update_guided_missiles() {
     if (simulation_running != 1) return;
+    prepare_triangle_points();
     remove_flag = 0;
     reset_list(guided_missile_list);
     while (GuidedMissileRecord* m = next_element(guided_missile_list)) {

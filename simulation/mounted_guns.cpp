@@ -12,6 +12,7 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 
 namespace {
 
@@ -66,23 +67,13 @@ void touch_pieces(const Probe (&probes)[3], int32_t* (&flags)[3]) {
 
 // Water does not hold a gun; every other material does, 0 and those above 10
 // included.
-bool solid(const TriangleRecord& t) {
-    return t.material <= 1 || t.material >= 7;
-}
-
 void touch_triangles(const Probe (&probes)[3], int32_t* (&flags)[3]) {
-    reset_list(triangle_list);
-    while (TriangleRecord* t = next_element(triangle_list)) {
-        if (!solid(*t)) continue;
-        int32_t x1, y1, x2, y2, x3, y3;
-        if (!rounded_int32(t->x1, x1) || !rounded_int32(t->y1, y1) || !rounded_int32(t->x2, x2) ||
-            !rounded_int32(t->y2, y2) || !rounded_int32(t->x3, x3) || !rounded_int32(t->y3, y3))
-            continue;
-        for (int i = 0; i < 3; ++i)
-            if (probes[i].valid &&
-                point_in_triangle(x1, y1, x2, y2, x3, y3, probes[i].x, probes[i].y))
-                *flags[i] = 1;
-    }
+    TrianglePoint points[3];
+    for (int i = 0; i < 3; ++i)
+        points[i].x = probes[i].x, points[i].y = probes[i].y, points[i].valid = probes[i].valid;
+    find_points_in_triangles(points, 3, TriangleCorners::InInt32, TriangleMaterials::Solid);
+    for (int i = 0; i < 3; ++i)
+        if (points[i].inside) *flags[i] = 1;
 }
 
 void settle(MountedGunRecord& gun) {
@@ -110,6 +101,7 @@ void settle(MountedGunRecord& gun) {
 
 void update_mounted_guns() {
     if (simulation_running != 1) return;
+    prepare_triangle_points();
     reset_list(mounted_gun_list);
     while (MountedGunRecord* gun = next_element(mounted_gun_list)) settle(*gun);
 }

@@ -15,6 +15,7 @@
 #include "geometry/point_in_shape.h"
 
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
 
 namespace {
@@ -27,26 +28,18 @@ int package_image(const PickupRecord& p) {
     return p.kind == 1 ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
 }
 
-bool solid(const TriangleRecord& t) {
-    return t.material <= 1 || t.material >= 7;
-}
-
-// Water does not hold a package. The triangle walk is always made whole, so
-// that it leaves the list as every walk does.
+// Water does not hold a package. The triangles are left as a whole walk
+// leaves them.
 bool held_by_triangles(const PickupRecord& p) {
     const int32_t left = to_int32(p.x), right = to_int32(p.x + PACKAGE_SIZE);
     const int32_t top = to_int32(p.y), bottom = to_int32(p.y + PACKAGE_SIZE);
     const int32_t corner_x[4] = {left, right, left, right};
     const int32_t corner_y[4] = {top, top, bottom, bottom};
+    TrianglePoint corners[4];
+    for (int k = 0; k < 4; ++k) corners[k].x = corner_x[k], corners[k].y = corner_y[k];
+    find_points_in_triangles(corners, 4, TriangleCorners::Wrapped, TriangleMaterials::Solid);
     bool held = false;
-    reset_list(triangle_list);
-    while (const TriangleRecord* t = next_element(triangle_list)) {
-        if (held || !solid(*t)) continue;
-        const int32_t x1 = to_int32(t->x1), y1 = to_int32(t->y1), x2 = to_int32(t->x2),
-                      y2 = to_int32(t->y2), x3 = to_int32(t->x3), y3 = to_int32(t->y3);
-        for (int k = 0; k < 4 && !held; ++k)
-            held = point_in_triangle(x1, y1, x2, y2, x3, y3, corner_x[k], corner_y[k]) != 0;
-    }
+    for (const TrianglePoint& c : corners) held = held || c.inside;
     return held;
 }
 
@@ -89,6 +82,7 @@ void step_package(PickupRecord& p) {
 
 void update_pickups() {
     if (simulation_running != 1) return;
+    prepare_triangle_points();
     reset_list(pickup_list);
     while (PickupRecord* p = next_element(pickup_list)) {
         step_package(*p);

@@ -17,6 +17,7 @@
 #include "simulation/craters.h"
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
+#include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
 
 namespace {
@@ -88,13 +89,11 @@ void hit_triangles(const RocketRecord& r) {
                            to_int32(r.x + 7)};
     const int32_t py[4] = {to_int32(r.y + 7), to_int32(r.y + 13), to_int32(r.y + 7),
                            to_int32(r.y + 2)};
-    reset_list(triangle_list);
-    while (TriangleRecord* t = next_element(triangle_list)) {
-        const int32_t x1 = to_int32(t->x1), y1 = to_int32(t->y1), x2 = to_int32(t->x2),
-                      y2 = to_int32(t->y2), x3 = to_int32(t->x3), y3 = to_int32(t->y3);
-        for (int i = 0; i < 4; ++i)
-            if (point_in_triangle(x1, y1, x2, y2, x3, y3, px[i], py[i])) remove_flag = 1;
-    }
+    TrianglePoint points[4];
+    for (int i = 0; i < 4; ++i) points[i].x = px[i], points[i].y = py[i];
+    find_points_in_triangles(points, 4, TriangleCorners::Wrapped, TriangleMaterials::All);
+    for (const TrianglePoint& p : points)
+        if (p.inside) remove_flag = 1;
 }
 
 void hit_pickups(const RocketRecord& r) {
@@ -130,6 +129,7 @@ bool step_rocket(RocketRecord& r) {
 
 void update_rockets() {
     if (simulation_running != 1) return;
+    prepare_triangle_points();
     remove_flag = 0;
     reset_list(rocket_list);
     while (RocketRecord* r = next_element(rocket_list)) {

@@ -43,11 +43,53 @@ TEST(TriangleIndex, GivesExactlyTheOverlappingBoxesInListOrder) {
                     expected.push_back(i);
             }
             ASSERT_EQ(triangles_in_box(x0, y0, x1, y1), expected) << world << " " << q;
+            // The quick test never turns away a box that holds some.
+            if (!expected.empty()) {
+                ASSERT_TRUE(triangles_may_meet_box(x0, y0, x1, y1)) << world << " " << q;
+            }
         }
     }
     clear_list(triangle_list);
     rebuild_triangle_index();
     EXPECT_TRUE(triangles_in_box(-10, -10, 10, 10).empty());
+    EXPECT_FALSE(triangles_may_meet_box(-10, -10, 10, 10));
+}
+
+// The quick test turns away the empty boxes of a ground band: above it,
+// beyond its ends and between two hills; a huge triangle kept outside the
+// cells counts only where its box reaches.
+TEST(TriangleIndex, TheQuickTestTurnsAwayEmptyBoxes) {
+    clear_list(triangle_list);
+    const auto add = [](float x1, float y1, float x2, float y2, float x3, float y3) {
+        TriangleRecord* t = add_element(triangle_list);
+        t->x1 = x1, t->y1 = y1, t->x2 = x2, t->y2 = y2, t->x3 = x3, t->y3 = y3;
+    };
+    for (int c = 0; c < 100; ++c) {
+        const float x = float(c) * 40, top = c >= 40 && c < 60 ? 2000.0f : 1000.0f;
+        add(x, top, x + 40, top, x, top + 40);
+        add(x + 40, top, x + 40, top + 40, x, top + 40);
+    }
+    rebuild_triangle_index();
+    const struct {
+        int64_t x0, y0, x1, y1;
+        bool meets;
+    } boxes[] = {
+        {0, 0, 3999, 600, false},                                           // above the band
+        {-5000, 900, -1000, 1100, false},                                   // beyond its ends
+        {4300, 900, 9000, 1100, false},   {1800, 1200, 2200, 1700, false},  // over the valley
+        {0, 900, 100, 1100, true},        {1500, 1990, 1700, 2010, true},
+    };
+
+    for (const auto& b : boxes) {
+        EXPECT_EQ(triangles_may_meet_box(b.x0, b.y0, b.x1, b.y1), b.meets) << b.x0 << " " << b.y0;
+        EXPECT_EQ(triangles_in_box(b.x0, b.y0, b.x1, b.y1).empty(), !b.meets);
+    }
+    add(-100000, -100000, 100000, -100000, 0, 100000);  // kept outside the cells
+    rebuild_triangle_index();
+    EXPECT_TRUE(triangles_may_meet_box(0, 0, 100, 600));
+    EXPECT_FALSE(triangles_may_meet_box(200000, 0, 200100, 600));
+    clear_list(triangle_list);
+    rebuild_triangle_index();
 }
 
 }  // namespace
