@@ -3,12 +3,11 @@
 // access is checked: outside the array a read gives a zero element and a write
 // lands in a scratch element that is cleared before each use.
 #pragma once
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sys/mman.h>
 #include <type_traits>
 #include <vector>
 
@@ -59,7 +58,8 @@ class FixedGrid {
         destroy();
         if (rows <= 0 || columns <= 0 || columns > INT64_MAX / int64_t(sizeof(T)) / rows) return;
         const size_t bytes = size_t(rows * columns) * sizeof(T);
-        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* block =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         // Out of memory while the world is made: the game cannot go on, as
         // when any other container of the world could not be made.
         if (block == MAP_FAILED) {

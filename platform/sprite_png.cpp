@@ -2,10 +2,9 @@
 // the pack's PNGs read back into sprites.
 #include "platform/sprite_png.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
+#include <sched.h>
 #include <system_error>
 #include <thread>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/headless.h"

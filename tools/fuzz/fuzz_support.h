@@ -22,8 +22,8 @@ void set_up(const std::string& game_folder = {});
 const std::string& private_folder();
 // The world model as a fresh start makes it: the lists, waypoints and
 // decorations empty and the header globals cleared. The pieces' sprites are
-// left to the map load, which frees the whole band before it reads. The route table and the link cells are too large to
-// clear in every run: forget_cells clears the rows that a run's files can
+// left to the map load, which frees the whole band before it reads. The route table and the link
+// cells are too large to clear in every run: forget_cells clears the rows that a run's files can
 // have named.
 void reset_world();
 // Clears every row of route_table and waypoint_links whose number any line of
