@@ -79,7 +79,8 @@ status=0
 for name in "${names[@]}"; do
   executed=0
   for log in "$work/run/$name"/fuzz-*.log; do
-    units=$(grep -E '^stat::number_of_executed_units' "$log" | awk '{print $2}' | tail -1)
+    # A worker that stopped on a finding prints no final figures.
+    units=$({ grep -E '^stat::number_of_executed_units' "$log" || true; } | awk '{print $2}' | tail -1)
     executed=$((executed + ${units:-0}))
     grep -E 'ERROR|SUMMARY|fuzz: ' "$log" && status=1 || true
   done
