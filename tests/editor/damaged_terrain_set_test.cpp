@@ -19,6 +19,7 @@
 #include "mapfiles/name_lists.h"
 
 #include "tests/editor/terrdeco_game.h"
+#include "tests/support/claimed_png.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
@@ -27,31 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr int TERRAIN_PAGE = 2;
 const char* const LAYER_FILES[] = {"ziemia.png", "po.png", "przed.png", "widok.png"};
-
-std::string be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
-}
-
-uint32_t crc32_of(const std::string& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= uint8_t(c);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-std::string png_chunk(const std::string& type, const std::string& data) {
-    return be32(uint32_t(data.size())) + type + data + be32(crc32_of(type + data));
-}
-
-// A well-formed PNG header stating w x h, 8-bit RGB, and almost no pixels.
-std::string png_claiming(uint32_t width, uint32_t height) {
-    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", ihdr) +
-           png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
-           png_chunk("IEND", "");
-}
 
 std::string bytes_of(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -94,7 +70,7 @@ void damage(const fs::path& set, const fs::path& sibling, const DamageCase& c) {
             put_bytes(file, "[teren]\r\nszerokosc=300\r\n");
             break;
         case Damage::ClaimsAHugeSize:
-            put_bytes(file, png_claiming(60000, 60000));
+            put_bytes(file, test_support::png_claiming(60000, 60000));
             break;
         case Damage::OtherSize:
             fs::copy_file(sibling / LAYER_FILES[c.layer - 1], file,

@@ -17,6 +17,7 @@
 #include "mapfiles/map_file.h"
 
 #include "tests/mapfiles/map_test_util.h"
+#include "tests/support/claimed_png.h"
 #include "tests/support/game_harness.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,6 +36,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 namespace {
 
 using maptest::Lines;
+using test_support::png_claiming;
 
 // The picture limits of the platform: per side, and 8192 x 4096 in all.
 constexpr uint32_t MAX_SIDE = 16384;
@@ -75,32 +77,6 @@ std::string le16(uint32_t v) {
 std::string le32(uint32_t v) {
     return le16(v & 0xFFFF) + le16(v >> 16);
 }
-std::string be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
-}
-
-uint32_t crc32_of(const std::string& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= uint8_t(c);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-std::string png_chunk(const std::string& type, const std::string& data) {
-    return be32(uint32_t(data.size())) + type + data + be32(crc32_of(type + data));
-}
-
-// A PNG that states w x h, 8-bit RGB, with a few bytes of image data: the
-// header is right (checksum included), the pixels are missing.
-std::string png_claiming(uint32_t width, uint32_t height, const std::string& first = "IHDR") {
-    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk(first, ihdr) +
-           png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
-           png_chunk("IEND", "");
-}
-
 // 54 bytes: a 24-bit BMP header stating w x h, and no pixels.
 std::string bmp_claiming(uint32_t width, uint32_t height) {
     return "BM" + le32(54) + le32(0) + le32(54) + le32(40) + le32(width) + le32(height) + le16(1) +
