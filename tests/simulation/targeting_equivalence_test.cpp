@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,10 +22,9 @@
 #include "simulation/soldier_steps.h"
 #include "simulation/soldier_targeting.h"
 
+#include "tests/simulation/random_triangles.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
-
-#include "tools/worldgen/tie_coordinate.h"
 
 namespace {
 
@@ -46,19 +44,28 @@ const Shape SHAPES[] = {
 
 const char* const PILOTS[] = {"Alfa", "Bravo", "", " ", "Pusty"};
 
-class RandomWorld {
-  public:
-    RandomWorld(const Shape& shape, unsigned seed) : shape_(shape), rng_(seed) {}
+const TriangleKind TRIANGLE_KINDS[] = {
+    TriangleKind::Huge,
+    TriangleKind::FewPixels,
+    TriangleKind::FewPixels,
+    TriangleKind::TwoCornersInOnePlace,
+    TriangleKind::CornersOnALine,
+    TriangleKind::Thin,
+    TriangleKind::LevelAndUprightSides,
+    TriangleKind::Plain,
+    TriangleKind::Plain,
+    TriangleKind::Plain,
+};
 
-    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    float coordinate(float spread) {
-        return shape_.centre + worldgen::tie_coordinate(rng_, -spread, spread);
-    }
+class RandomWorld : public RandomTriangles {
+  public:
+    RandomWorld(const Shape& shape, unsigned seed)
+        : RandomTriangles(shape.centre, seed), shape_(shape) {}
 
     void build() {
         clear_soldier_world();
         clear_list(triangle_list);
-        for (int i = 0; i < shape_.triangles; ++i) add_random_triangle();
+        add_triangles(shape_.triangles, shape_.spread, shape_.spread / 2, TRIANGLE_KINDS);
         for (int i = 0; i < shape_.helicopters; ++i) {
             HelicopterRecord* h = add_element(helicopter_list);
             h->x = coordinate(shape_.spread);
@@ -112,46 +119,15 @@ class RandomWorld {
                 v = std::round(v / 1024) * 1024 - float(pick(0, 2)) / 2;
                 return;
             }
-            case 4: {
-                const float odd[] = {std::numeric_limits<float>::quiet_NaN(),
-                                     std::numeric_limits<float>::infinity(), 1.0e12f, -3.0e9f};
-                (pick(0, 1) ? x : y) = odd[pick(0, 3)];
+            case 4:
+                (pick(0, 1) ? x : y) = odd();
                 return;
-            }
             default:
                 return;
         }
-    }
-
-    void add_random_triangle() {
-        const float cx = coordinate(shape_.spread), cy = coordinate(shape_.spread / 2);
-        const int kind = pick(0, 9);
-        const float size = kind == 0 ? 4000 : kind <= 2 ? 3 : 150;
-        const auto near = [&](float v) { return v + worldgen::tie_coordinate(rng_, -size, size); };
-        float x1 = near(cx), y1 = near(cy), x2 = near(cx), y2 = near(cy), x3 = near(cx),
-              y3 = near(cy);
-        switch (kind) {
-            case 3:  // two corners in one place
-                x3 = x1, y3 = y1;
-                break;
-            case 4:  // corners on one line
-                x3 = x2 + (x2 - x1), y3 = y2 + (y2 - y1);
-                break;
-            case 5:  // thin
-                x3 = x2 + 1, y3 = y2;
-                break;
-            case 6:  // level and upright sides, as maps are drawn
-                x2 = x1 + float(pick(10, 300)), y2 = y1;
-                x3 = x1, y3 = y1 + float(pick(10, 300));
-                break;
-            default:
-                break;
-        }
-        add_triangle(x1, y1, x2, y2, x3, y3, pick(0, 12));
     }
 
     const Shape& shape_;
-    std::mt19937 rng_;
     int next_partner_axis_ = -1;  // 0 x, 1 y: the next soldier goes across a border
 };
 

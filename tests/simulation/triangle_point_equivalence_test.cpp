@@ -8,8 +8,6 @@
 // coordinates; then whole passes of all of them run both ways.
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
-#include <random>
 #include <vector>
 
 #include "platform/clock.h"
@@ -23,11 +21,11 @@
 
 #include "tests/simulation/effects_world.h"
 #include "tests/simulation/projectile_world.h"
+#include "tests/simulation/random_triangles.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
 
 #include "tools/worldgen/soldier_hash.h"
-#include "tools/worldgen/tie_coordinate.h"
 
 namespace {
 
@@ -46,18 +44,28 @@ const Shape SHAPES[] = {
     {"far away", 1.0e6f, 1500, 300},
 };
 
-class RandomWorld {
-  public:
-    RandomWorld(const Shape& shape, unsigned seed) : shape_(shape), rng_(seed) {}
+const TriangleKind TRIANGLE_KINDS[] = {
+    TriangleKind::Huge,
+    TriangleKind::FewPixels,
+    TriangleKind::FewPixels,
+    TriangleKind::CornersOnALine,
+    TriangleKind::Thin,
+    TriangleKind::LevelAndUprightSides,
+    TriangleKind::CornerBeyondInt32,
+    TriangleKind::Plain,
+    TriangleKind::Plain,
+    TriangleKind::Plain,
+    TriangleKind::Plain,
+};
 
-    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    float coordinate(float spread) {
-        return shape_.centre + worldgen::tie_coordinate(rng_, -spread, spread);
-    }
+class RandomWorld : public RandomTriangles {
+  public:
+    RandomWorld(const Shape& shape, unsigned seed)
+        : RandomTriangles(shape.centre, seed), shape_(shape) {}
 
     void build_triangles() {
         clear_list(triangle_list);
-        for (int i = 0; i < shape_.triangles; ++i) add_random_triangle();
+        add_triangles(shape_.triangles, shape_.spread, shape_.spread, TRIANGLE_KINDS);
     }
 
     // Mostly near a corner of a triangle, on it, or on a side's middle.
@@ -79,41 +87,7 @@ class RandomWorld {
     }
 
   private:
-    float odd() {
-        const float values[] = {std::numeric_limits<float>::quiet_NaN(),
-                                std::numeric_limits<float>::infinity(), 1.0e12f, -3.0e9f};
-        return values[pick(0, 3)];
-    }
-
-    void add_random_triangle() {
-        const float cx = coordinate(shape_.spread), cy = coordinate(shape_.spread);
-        const int kind = pick(0, 10);
-        const float size = kind == 0 ? 4000 : kind <= 2 ? 3 : 150;
-        const auto near = [&](float v) { return v + worldgen::tie_coordinate(rng_, -size, size); };
-        float x1 = near(cx), y1 = near(cy), x2 = near(cx), y2 = near(cy), x3 = near(cx),
-              y3 = near(cy);
-        switch (kind) {
-            case 3:  // corners on one line
-                x3 = x2 + (x2 - x1), y3 = y2 + (y2 - y1);
-                break;
-            case 4:  // thin
-                x3 = x2 + 1, y3 = y2;
-                break;
-            case 5:  // level and upright sides, as maps are drawn
-                x2 = x1 + float(pick(10, 300)), y2 = y1;
-                x3 = x1, y3 = y1 + float(pick(10, 300));
-                break;
-            case 6:  // a corner no int32 holds, or none at all
-                (pick(0, 1) ? x2 : y3) = odd();
-                break;
-            default:
-                break;
-        }
-        add_triangle(x1, y1, x2, y2, x3, y3, pick(0, 12));
-    }
-
     const Shape& shape_;
-    std::mt19937 rng_;
 };
 
 class TrianglePointEquivalence : public ::testing::Test {
