@@ -52,7 +52,6 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/headless.h"
 #include "platform/renderer_info.h"
 #include "platform/system.h"
 
@@ -397,16 +396,7 @@ Options read_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
-    pf::HeadlessConfig config;
-    config.desktop_width = 1920;
-    config.desktop_height = 1080;
-    if (!options.base.empty()) config.base_folder = options.base + "/";
-    if (options.real) {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        pf::disable_headless();
-    } else {
-        pf::enable_headless(config);
-    }
+    bench::choose_full_hd_platform(options.real, options.base);
     if (!bench::start_game()) return 1;
     bench::observe_frame_phases();
     frame_time_ms = 0;  // no pacing sleep

@@ -1,6 +1,7 @@
 #include "bench/bench_support.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "game/startup.h"
@@ -19,6 +20,19 @@ bool start_headless(pf::HeadlessConfig config, int argc, char** argv) {
     if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
     pf::enable_headless(config);
     return start_game();
+}
+
+void choose_full_hd_platform(bool real, const std::string& base) {
+    if (real) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        pf::disable_headless();
+        return;
+    }
+    pf::HeadlessConfig config;
+    config.desktop_width = 1920;
+    config.desktop_height = 1080;
+    if (!base.empty()) config.base_folder = base + "/";
+    pf::enable_headless(config);
 }
 
 bool start_game() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <chrono>
 #include <span>
+#include <string>
 
 #include "platform/headless.h"
 
@@ -17,6 +18,12 @@ double ms_since(Clock::time_point start);
 // one (default: the program's folder), and the game started; says so and
 // gives false when the start-up fails.
 bool start_headless(pf::HeadlessConfig config, int argc, char** argv);
+// The platform of the benches that run the whole game on a 1920 x 1080
+// desktop, before start_game(): headless, with the base folder `base` (empty:
+// the program's folder), or real (a real window and renderer, where the base
+// folder is the program's), with SDL_AUDIODRIVER dummy unless it is set, so
+// that no sound card is needed and no "ErrorSound" box waits for a click.
+void choose_full_hd_platform(bool real, const std::string& base);
 // start_up(), saying so when it fails.
 bool start_game();
 
