@@ -44,18 +44,11 @@ const Shape SHAPES[] = {
 
 const char* const PILOTS[] = {"Alfa", "Bravo", "", " ", "Pusty"};
 
+// Each a chance in ten.
+using enum TriangleKind;
 const TriangleKind TRIANGLE_KINDS[] = {
-    TriangleKind::Huge,
-    TriangleKind::FewPixels,
-    TriangleKind::FewPixels,
-    TriangleKind::TwoCornersInOnePlace,
-    TriangleKind::CornersOnALine,
-    TriangleKind::Thin,
-    TriangleKind::LevelAndUprightSides,
-    TriangleKind::Plain,
-    TriangleKind::Plain,
-    TriangleKind::Plain,
-};
+    Huge,  FewPixels, FewPixels, TwoCornersInOnePlace, CornersOnALine, Thin, LevelAndUprightSides,
+    Plain, Plain,     Plain};
 
 class RandomWorld : public RandomTriangles {
   public:

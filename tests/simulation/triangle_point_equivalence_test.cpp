@@ -44,19 +44,11 @@ const Shape SHAPES[] = {
     {"far away", 1.0e6f, 1500, 300},
 };
 
+// Each a chance in eleven.
+using enum TriangleKind;
 const TriangleKind TRIANGLE_KINDS[] = {
-    TriangleKind::Huge,
-    TriangleKind::FewPixels,
-    TriangleKind::FewPixels,
-    TriangleKind::CornersOnALine,
-    TriangleKind::Thin,
-    TriangleKind::LevelAndUprightSides,
-    TriangleKind::CornerBeyondInt32,
-    TriangleKind::Plain,
-    TriangleKind::Plain,
-    TriangleKind::Plain,
-    TriangleKind::Plain,
-};
+    Huge,  FewPixels, FewPixels, CornersOnALine, Thin, LevelAndUprightSides, CornerBeyondInt32,
+    Plain, Plain,     Plain,     Plain};
 
 class RandomWorld : public RandomTriangles {
   public:
