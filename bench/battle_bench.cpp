@@ -45,7 +45,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <random>
 #include <string>
@@ -358,33 +357,23 @@ void print_pair(const char* what, double indexed, double plain) {
 
 // [SECTION] options
 
-struct Options {
-    bool real = false;
-    int frames = 200, plain_frames = 3, warm_up = 30;
-    std::string base;
+struct Options : bench::GameOptions {
+    int plain_frames = 3, warm_up = 30;
 };
 
 Options read_options(int argc, char** argv) {
     Options o;
-    if (const char* renderer = std::getenv("BELMORAK_BENCH_RENDERER"))
-        o.real = std::strcmp(renderer, "real") == 0;
+    bench::read_renderer_from_environment(o);
     for (int i = 1; i < argc; ++i) {
+        if (bench::read_game_option(argc, argv, i, o)) continue;
         const std::string arg = argv[i];
         const bool value = i + 1 < argc;
-        if (arg == "--real")
-            o.real = true;
-        else if (arg == "--headless")
-            o.real = false;
-        else if (arg == "--frames" && value)
-            o.frames = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--plain-frames" && value)
+        if (arg == "--plain-frames" && value)
             o.plain_frames = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--warm-up" && value)
             o.warm_up = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--plain-mask" && value)
             plain_mask = std::atoi(argv[++i]) & PLAIN_ALL;
-        else if (arg == "--base" && value)
-            o.base = argv[++i];
         else
             std::printf("unknown option %s\n", arg.c_str());
     }

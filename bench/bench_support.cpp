@@ -1,7 +1,9 @@
 #include "bench/bench_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "game/startup.h"
@@ -20,6 +22,27 @@ bool start_headless(pf::HeadlessConfig config, int argc, char** argv) {
     if (argc > 1) config.base_folder = std::string(argv[1]) + "/";
     pf::enable_headless(config);
     return start_game();
+}
+
+void read_renderer_from_environment(GameOptions& o) {
+    if (const char* renderer = std::getenv("BELMORAK_BENCH_RENDERER"))
+        o.real = std::strcmp(renderer, "real") == 0;
+}
+
+bool read_game_option(int argc, char** argv, int& i, GameOptions& o) {
+    const std::string arg = argv[i];
+    const bool value = i + 1 < argc;
+    if (arg == "--real")
+        o.real = true;
+    else if (arg == "--headless")
+        o.real = false;
+    else if (arg == "--frames" && value)
+        o.frames = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--base" && value)
+        o.base = argv[++i];
+    else
+        return false;
+    return true;
 }
 
 void choose_full_hd_platform(bool real, const std::string& base) {

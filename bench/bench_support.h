@@ -18,6 +18,19 @@ double ms_since(Clock::time_point start);
 // one (default: the program's folder), and the game started; says so and
 // gives false when the start-up fails.
 bool start_headless(pf::HeadlessConfig config, int argc, char** argv);
+// The options of the benches that run the whole game: the renderer
+// (BELMORAK_BENCH_RENDERER=real, then --real or --headless), --frames N and
+// --base FOLDER.
+struct GameOptions {
+    bool real = false;
+    int frames = 200;
+    std::string base;
+};
+// The renderer BELMORAK_BENCH_RENDERER asks for, if any, into `o`.
+void read_renderer_from_environment(GameOptions& o);
+// Whether argv[i] is one of those options; if so it is read into `o` and i
+// moves past its value.
+bool read_game_option(int argc, char** argv, int& i, GameOptions& o);
 // The platform of the benches that run the whole game on a 1920 x 1080
 // desktop, before start_game(): headless, with the base folder `base` (empty:
 // the program's folder), or real (a real window and renderer, where the base

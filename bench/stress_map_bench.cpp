@@ -24,9 +24,6 @@
 // needed and no "ErrorSound" box waits for a click.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 
 #include "platform/renderer_info.h"
 #include "platform/system.h"
@@ -72,36 +69,18 @@ void report(const char* map, const bench::FrameRun& run) {
 
 // [SECTION] options
 
-struct Options {
-    bool real = false;
-    int frames = 200;
-    std::string base;
-};
-
-Options read_options(int argc, char** argv) {
-    Options o;
-    if (const char* renderer = std::getenv("BELMORAK_BENCH_RENDERER"))
-        o.real = std::strcmp(renderer, "real") == 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--real")
-            o.real = true;
-        else if (arg == "--headless")
-            o.real = false;
-        else if (arg == "--frames" && i + 1 < argc)
-            o.frames = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--base" && i + 1 < argc)
-            o.base = argv[++i];
-        else
-            std::printf("unknown option %s\n", arg.c_str());
-    }
+bench::GameOptions read_options(int argc, char** argv) {
+    bench::GameOptions o;
+    bench::read_renderer_from_environment(o);
+    for (int i = 1; i < argc; ++i)
+        if (!bench::read_game_option(argc, argv, i, o)) std::printf("unknown option %s\n", argv[i]);
     return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = read_options(argc, argv);
+    const bench::GameOptions options = read_options(argc, argv);
     bench::choose_full_hd_platform(options.real, options.base);
     const auto start = Clock::now();
     if (!bench::start_game()) return 1;
