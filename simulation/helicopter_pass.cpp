@@ -3,6 +3,7 @@
 // simulation/helicopter_steps.h.
 #include "core/world.h"
 
+#include "simulation/helicopter_hit_pass.h"
 #include "simulation/helicopter_requests.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/passes.h"
@@ -16,6 +17,7 @@ void clear_helicopter_requests() {
 void update_helicopters() {
     if (simulation_running != 1) return;
     scan_helicopter_targets();
+    begin_helicopter_hit_pass();
     reset_list(helicopter_list);
     while (HelicopterRecord* heli = next_element(helicopter_list)) {
         clear_helicopter_requests();
@@ -35,4 +37,5 @@ void update_helicopters() {
         // May delete the helicopter; the walk goes on with the one after it.
         finish_helicopter_step(*heli);
     }
+    end_helicopter_hit_pass();
 }

@@ -3,9 +3,16 @@
 // soldier, helicopters, and every later visible one overwrites the earlier,
 // so a visible enemy helicopter wins over every soldier. The random draws are
 // two per candidate taken (x, then y), none elsewhere.
+// In the game's way the soldiers in reach come from the soldier grid and the
+// named ones and the riders from tables made once per pass (the pass changes
+// no soldier); the candidates are tested in list order, as the walks of the
+// whole list test them, so the sight lines and draws are the same.
 #include "simulation/helicopter_targeting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -14,9 +21,12 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/helicopter_search.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/line_of_sight.h"
+#include "simulation/list_append.h"
 #include "simulation/scan_values.h"
+#include "simulation/soldier_grid.h"
 
 int32_t scan_range = 0;
 
@@ -82,17 +92,89 @@ bool rides_in(const SoldierRecord& o, const text& pilot_name) {
     return !o.riding_in.empty() && o.riding_in != " " && o.riding_in == pilot_name;
 }
 
+void consider_named(const SoldierRecord& o) {
+    set_range(o, NAMED_RANGE_WITH_TARGET, NAMED_RANGE_WITHOUT);
+    if (in_range(o.x, o.y, float(scan_range)) && o.name == scan_self_target_name && o.team != 0 &&
+        sees_soldier(o))
+        aim_into_box(o.x, o.y, BODY_WIDTH, BODY_HEIGHT);
+}
+
 int32_t scan_named_soldier_and_riders(const text& pilot_name) {
     int32_t riders = 0;
     reset_list(soldier_list);
     while (const SoldierRecord* o = next_element(soldier_list)) {
-        set_range(*o, NAMED_RANGE_WITH_TARGET, NAMED_RANGE_WITHOUT);
-        if (in_range(o->x, o->y, float(scan_range)) && o->name == scan_self_target_name &&
-            o->team != 0 && sees_soldier(*o))
-            aim_into_box(o->x, o->y, BODY_WIDTH, BODY_HEIGHT);
+        consider_named(*o);
         if (rides_in(*o, pilot_name) && riders < PASSENGER_LIMIT) ++riders;
     }
     return riders;
+}
+
+// The game's way, for one pass. A reach flag other than 0 or 1 makes a
+// soldier's reach that of the soldier before him, which the grid cannot
+// bound: a pass over such a list walks it whole.
+bool indexed = false;
+std::unordered_map<text, std::vector<int32_t>> soldiers_by_name;
+std::unordered_map<text, int32_t> riders_by_pilot;
+// Beyond this many soldiers of the sought name the grid finds them faster.
+constexpr size_t FEW_NAMED = 16;
+
+void prepare_indexed_scan() {
+    indexed = helicopter_search() == HelicopterSearch::Indexed;
+    if (!indexed) return;
+    for (const SoldierRecord& o : soldier_list)
+        if (o.has_target != 0 && o.has_target != 1) indexed = false;
+    if (!indexed) return;
+    build_soldier_grid();
+    // The emptied lists are kept for the next pass, but not the names of
+    // soldiers long gone.
+    if (soldiers_by_name.size() > 2 * size_t(count_list(soldier_list)) + 64)
+        soldiers_by_name.clear();
+    for (auto& entry : soldiers_by_name) entry.second.clear();
+    riders_by_pilot.clear();
+    int32_t i = 0;
+    for (const SoldierRecord& o : soldier_list) {
+        soldiers_by_name[o.name].push_back(i++);
+        if (!o.riding_in.empty() && o.riding_in != " ") ++riders_by_pilot[o.riding_in];
+    }
+}
+
+// The walk would leave the reach of the list's last soldier and the last
+// soldier current.
+void end_indexed_walk(int32_t with_target, int32_t without) {
+    if (count_list(soldier_list) > 0)
+        set_range(grid_soldier(count_list(soldier_list) - 1), with_target, without);
+    select_last_element(soldier_list);
+}
+
+void scan_enemy_soldiers_indexed() {
+    if (self_placed) {
+        // In range means nearer than the longest reach on both axes.
+        for (int32_t i : soldiers_near(float(scan_self_x), float(scan_self_y),
+                                       float(SOLDIER_RANGE_WITH_TARGET))) {
+            const SoldierRecord& o = grid_soldier(i);
+            set_range(o, SOLDIER_RANGE_WITH_TARGET, SOLDIER_RANGE_WITHOUT);
+            if (!in_range(o.x, o.y, float(scan_range))) continue;
+            if (o.team == scan_self_team || o.team == 0) continue;
+            if (sees_soldier(o)) aim_into_box(o.x, o.y, BODY_WIDTH, BODY_HEIGHT);
+        }
+    }
+    end_indexed_walk(SOLDIER_RANGE_WITH_TARGET, SOLDIER_RANGE_WITHOUT);
+}
+
+int32_t scan_named_soldier_and_riders_indexed(const text& pilot_name) {
+    const auto named = soldiers_by_name.find(scan_self_target_name);
+    if (self_placed && named != soldiers_by_name.end()) {
+        if (named->second.size() <= FEW_NAMED) {
+            for (int32_t i : named->second) consider_named(grid_soldier(i));
+        } else {
+            for (int32_t i : soldiers_near(float(scan_self_x), float(scan_self_y),
+                                           float(NAMED_RANGE_WITH_TARGET)))
+                if (grid_soldier(i).name == scan_self_target_name) consider_named(grid_soldier(i));
+        }
+    }
+    end_indexed_walk(NAMED_RANGE_WITH_TARGET, NAMED_RANGE_WITHOUT);
+    const auto riders = riders_by_pilot.find(pilot_name);
+    return riders == riders_by_pilot.end() ? 0 : std::min(riders->second, PASSENGER_LIMIT);
 }
 
 // The visited helicopter itself is a candidate too: of another team it
@@ -121,8 +203,14 @@ void visit(int64_t index) {
     scan_target_x = to_int32(-double{scroll_x});
     scan_target_y = to_int32(-double{scroll_y});
 
-    scan_enemy_soldiers();
-    const int32_t riders = scan_named_soldier_and_riders(pilot_name);
+    int32_t riders = 0;
+    if (indexed) {
+        scan_enemy_soldiers_indexed();
+        riders = scan_named_soldier_and_riders_indexed(pilot_name);
+    } else {
+        scan_enemy_soldiers();
+        riders = scan_named_soldier_and_riders(pilot_name);
+    }
     scan_helicopters();
 
     HelicopterRecord& h = *select_element(helicopter_list, index);
@@ -138,6 +226,7 @@ void visit(int64_t index) {
 // helicopter_list itself, and the list's current element is shared.
 void scan_helicopter_targets() {
     prepare_sight_lines();
+    prepare_indexed_scan();
     for (int64_t i = 1; i <= count_list(helicopter_list); ++i) {
         const HelicopterRecord* h = select_element(helicopter_list, i - 1);
         if (h->pilot_name == player_name || h->team == 0) continue;

@@ -14,6 +14,7 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/helicopter_hit_pass.h"
 #include "simulation/helicopter_requests.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/shots.h"
@@ -63,6 +64,7 @@ void add_gun_bullet(const HelicopterRecord& heli) {
     const float angle = finite_or_zero(heli.gun_angle);
     bullet.vx = BULLET_SPEED * heading_dx(angle);
     bullet.vy = BULLET_SPEED * heading_dy(angle);
+    bullet_added_in_pass();
 }
 
 // The gun sounds in every firing frame, also when no bullet comes out.
@@ -91,6 +93,7 @@ void fire_rocket(HelicopterRecord& heli) {
     rocket.flies_right = 0;
     rocket.owner_name = heli.pilot_name;
     rocket.team = heli.team;
+    rocket_added_in_pass();
 }
 
 // Straight ahead of a level helicopter, turned with its tilt.
