@@ -11,7 +11,8 @@
 #                    alone runs more inputs a second; replay.sh then runs the
 #                    corpus it grew under both.
 #   FUZZ_WORKERS     processes per target sharing its corpus (default 1), or
-#                    FUZZ_WORKERS_MAP, _PACK, _TEXT for one target.
+#                    FUZZ_WORKERS_MAP, _PACK, _TEXT for one target; 0 leaves
+#                    the target out.
 #   FUZZ_RUNS        stop a target after about this many inputs, shared
 #                    among its workers (default: none).
 #   FUZZ_NICE        niceness of the fuzzing processes (default 0).
@@ -56,9 +57,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 run_target() {
   local name=$1 binary=$2 max_len=$3 workers=$4
   shift 4
+  rm -f "$work/run/$name"/fuzz-*.log
+  if ((workers == 0)); then return; fi
   local runs=()
   if [[ -n ${FUZZ_RUNS:-} ]]; then runs=(-runs=$(((FUZZ_RUNS + workers - 1) / workers))); fi
-  rm -f "$work/run/$name"/fuzz-*.log
   (cd "$work/run/$name" &&
     nice -n "${FUZZ_NICE:-0}" "$build/tools/fuzz/$binary" -jobs="$workers" -workers="$workers" \
       -max_total_time="$seconds" "${runs[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
@@ -77,6 +79,10 @@ wait "$map_pid" "$pack_pid" "$text_pid"
 
 status=0
 for name in "${names[@]}"; do
+  if ! compgen -G "$work/run/$name/fuzz-*.log" >/dev/null; then
+    echo "== $name: not run"
+    continue
+  fi
   executed=0
   for log in "$work/run/$name"/fuzz-*.log; do
     # A worker that stopped on a finding prints no final figures.
