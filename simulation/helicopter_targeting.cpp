@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/clock.h"
 
@@ -27,6 +26,7 @@
 #include "simulation/list_append.h"
 #include "simulation/scan_values.h"
 #include "simulation/soldier_grid.h"
+#include "simulation/soldiers_named.h"
 
 int32_t scan_range = 0;
 
@@ -113,10 +113,7 @@ int32_t scan_named_soldier_and_riders(const text& pilot_name) {
 // soldier's reach that of the soldier before him, which the grid cannot
 // bound: a pass over such a list walks it whole.
 bool indexed = false;
-std::unordered_map<text, std::vector<int32_t>> soldiers_by_name;
 std::unordered_map<text, int32_t> riders_by_pilot;
-// Beyond this many soldiers of the sought name the grid finds them faster.
-constexpr size_t FEW_NAMED = 16;
 
 void prepare_indexed_scan() {
     indexed = helicopter_search() == HelicopterSearch::Indexed;
@@ -125,17 +122,10 @@ void prepare_indexed_scan() {
         if (o.has_target != 0 && o.has_target != 1) indexed = false;
     if (!indexed) return;
     build_soldier_grid();
-    // The emptied lists are kept for the next pass, but not the names of
-    // soldiers long gone.
-    if (soldiers_by_name.size() > 2 * size_t(count_list(soldier_list)) + 64)
-        soldiers_by_name.clear();
-    for (auto& entry : soldiers_by_name) entry.second.clear();
+    forget_soldier_names();
     riders_by_pilot.clear();
-    int32_t i = 0;
-    for (const SoldierRecord& o : soldier_list) {
-        soldiers_by_name[o.name].push_back(i++);
+    for (const SoldierRecord& o : soldier_list)
         if (!o.riding_in.empty() && o.riding_in != " ") ++riders_by_pilot[o.riding_in];
-    }
 }
 
 // The walk would leave the reach of the list's last soldier and the last
@@ -162,16 +152,8 @@ void scan_enemy_soldiers_indexed() {
 }
 
 int32_t scan_named_soldier_and_riders_indexed(const text& pilot_name) {
-    const auto named = soldiers_by_name.find(scan_self_target_name);
-    if (self_placed && named != soldiers_by_name.end()) {
-        if (named->second.size() <= FEW_NAMED) {
-            for (int32_t i : named->second) consider_named(grid_soldier(i));
-        } else {
-            for (int32_t i : soldiers_near(float(scan_self_x), float(scan_self_y),
-                                           float(NAMED_RANGE_WITH_TARGET)))
-                if (grid_soldier(i).name == scan_self_target_name) consider_named(grid_soldier(i));
-        }
-    }
+    if (self_placed)
+        for (const SoldierRecord* o : soldiers_named(scan_self_target_name)) consider_named(*o);
     end_indexed_walk(NAMED_RANGE_WITH_TARGET, NAMED_RANGE_WITHOUT);
     const auto riders = riders_by_pilot.find(pilot_name);
     return riders == riders_by_pilot.end() ? 0 : std::min(riders->second, PASSENGER_LIMIT);

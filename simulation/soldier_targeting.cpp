@@ -11,7 +11,6 @@
 #include "simulation/soldier_targeting.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/clock.h"
 
@@ -24,6 +23,7 @@
 #include "simulation/scan_values.h"
 #include "simulation/soldier_grid.h"
 #include "simulation/soldier_steps.h"
+#include "simulation/soldiers_named.h"
 
 namespace {
 
@@ -46,25 +46,6 @@ constexpr int32_t JUMP_WINDOW_MIN = 5, JUMP_WINDOW_SPREAD = 5;
 bool self_placed = false;
 
 TargetingMethod method = TargetingMethod::Indexed;
-
-// Names and teams do not change during the step: the soldiers that a
-// personal target can be, those with the name sought and a team other than
-// 0, are gathered once per step and name, in list order.
-struct NamedSoldiers {
-    text name;
-    std::vector<const SoldierRecord*> soldiers;
-};
-std::vector<NamedSoldiers> named;
-
-const std::vector<const SoldierRecord*>& soldiers_named(const text& name) {
-    for (const NamedSoldiers& n : named)
-        if (n.name == name) return n.soldiers;
-    NamedSoldiers& n = named.emplace_back();
-    n.name = name;
-    for (const SoldierRecord& o : soldier_list)
-        if (o.name == name && o.team != 0) n.soldiers.push_back(&o);
-    return n.soldiers;
-}
 
 bool is_finite(float v) {
     return std::isfinite(v);
@@ -230,7 +211,7 @@ TargetingMethod targeting_method() {
 
 void target_soldiers() {
     prepare_sight_lines();
-    named.clear();
+    forget_soldier_names();
     if (method == TargetingMethod::Indexed) build_soldier_grid();
     for (int64_t i = 1; i <= count_list(soldier_list); ++i) {
         const SoldierRecord* s = select_element(soldier_list, i - 1);
