@@ -35,7 +35,7 @@ int32_t edit_terrain, edit_waypoints, edit_helicopters, edit_soldiers, edit_tria
 
 int32_t position_taken;
 int32_t edit_done_this_frame;
-int32_t press_began_on_widget, editor_button_last_frame;
+int32_t press_began_on_widget, editor_button_last_frame, press_first_frame;
 
 text map_size_typed;
 int32_t map_size_field, map_size_frame;
@@ -69,7 +69,7 @@ void clear_editor_values() {
     edit_terrain = edit_waypoints = edit_helicopters = edit_soldiers = edit_triangles = edit_other =
         0;
     position_taken = edit_done_this_frame = 0;
-    press_began_on_widget = editor_button_last_frame = 0;
+    press_began_on_widget = editor_button_last_frame = press_first_frame = 0;
     map_size_typed.clear();
     map_size_field = map_size_frame = map_size_width = 0;
     map_size_value = 0;

@@ -54,6 +54,7 @@ extern int32_t position_taken;            // the add rule's flag
 extern int32_t edit_done_this_frame;      // a mouse edit took place in this button's pass
 extern int32_t press_began_on_widget;     // the button held began its press over a widget
 extern int32_t editor_button_last_frame;  // mouse_button in the editor's previous frame
+extern int32_t press_first_frame;         // 1 in the editor's first frame of the press held
 
 // [SECTION] the map page's size field under the mouse
 // A size field keeps what is typed into it while the mouse stays over it, so

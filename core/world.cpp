@@ -90,6 +90,7 @@ text followed_unit_name;
 
 int32_t screen_width, screen_height, screen_depth;
 int32_t mouse_button;
+int32_t press_start_x, press_start_y, press_start_frame;
 
 // [SECTION] followed unit, status line, timing
 int32_t viewer_x, viewer_y;
@@ -207,6 +208,7 @@ void clear_world_model() {
     followed_unit_name.clear();
     screen_width = screen_height = screen_depth = 0;
     mouse_button = 0;
+    press_start_x = press_start_y = press_start_frame = 0;
 
     viewer_x = viewer_y = 0;
     viewer_health = viewer_team = viewer_rockets = viewer_guided_missiles = viewer_grenades = 0;

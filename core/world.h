@@ -121,6 +121,10 @@ extern text followed_unit_name;
 
 extern int32_t screen_width, screen_height, screen_depth;
 extern int32_t mouse_button;  // 0 none, 1 left held, 2 right held
+// Where and when the press now held began: the pointer and frame_counter of
+// the frame in which mouse_button took its value (a change from one button
+// to the other starts a new press).
+extern int32_t press_start_x, press_start_y, press_start_frame;
 
 // [SECTION] followed unit, status line, timing
 extern int32_t viewer_x, viewer_y;  // soldier x + 12, y + 15; helicopter x + 128, y + 128

@@ -36,7 +36,7 @@ void run_outlined_field(int x, int y, std::string_view prefix, int32_t& value, F
 // the right button does nothing.
 void run_layer_radio(int x, int y, const text& label, int32_t choice) {
     const bool hot = check_circle_hot(x, y, label);
-    if (hot && mouse_button == 1) {
+    if (check_circle_pressed(x, y, label, 1)) {
         decoration_layer_choice = choice;
         status_message = "Wybrano ";
     }

@@ -49,11 +49,13 @@ void run_page() {
 
 // Whether the press now held began over a widget. A press decides once, at
 // its first frame: one that starts on a widget never edits the world, and a
-// drag that starts in the world goes on when it passes over a widget.
+// drag that starts in the world goes on when it passes over a widget. The
+// first frame is also where a drag takes what it moves.
 bool press_on_widget() {
+    press_first_frame = mouse_button != 0 && editor_button_last_frame != mouse_button ? 1 : 0;
     if (mouse_button == 0)
         press_began_on_widget = 0;
-    else if (editor_button_last_frame != mouse_button)
+    else if (press_first_frame == 1)
         press_began_on_widget = mouse_over_widget() ? 1 : 0;
     editor_button_last_frame = mouse_button;
     return press_began_on_widget == 1;

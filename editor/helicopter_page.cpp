@@ -85,7 +85,7 @@ void run_helicopter_page() {
     for (const ModelRadio& r : MODEL_RADIOS)
         draw_check_circle(RADIO_X, r.y, text(r.label), pending_heli_model == r.model);
     for (const ModelRadio& r : MODEL_RADIOS) {
-        if (!check_circle_hot(RADIO_X, r.y, text(r.label)) || mouse_button != 1) continue;
+        if (!check_circle_pressed(RADIO_X, r.y, text(r.label), 1)) continue;
         pending_heli_model = text(r.model);
         status_message = text(r.message);
     }

@@ -54,7 +54,9 @@ void handle_editor_menu_bar() {
     if (mouse_button != 1) return;
     int i = 0;
     for (const MenuBarButton& b : MENU_BAR) {
-        if (bevelled_button_hot(b.x, MENU_BAR_Y, text(b.label))) {
+        const text label(b.label);
+        if (bevelled_button_hot(b.x, MENU_BAR_Y, label) &&
+            pressed_on(1, b.x, MENU_BAR_Y, pf::text_width(label), pf::text_height(label))) {
             if (i < STOP_BUTTON)
                 editor_page = uint8_t(i + 1);
             else

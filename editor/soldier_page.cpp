@@ -78,7 +78,7 @@ bool run_blank_button(int x, int y, int size_of_picture) {
     const int handle = pf::image_handle(size_of_picture);
     const int width = pf::image_width(handle), height = pf::image_height(handle);
     draw_bevelled_frame(x, y, width, height);
-    return is_hot(x, y, width, height) && mouse_button == 1;
+    return is_hot(x, y, width, height) && pressed_on(1, x, y, width, height);
 }
 
 // One row of kind buttons; the pictures are the kinds' facing-right sprites.

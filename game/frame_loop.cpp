@@ -82,11 +82,18 @@ void find_viewer() {
     }
 }
 
-// Right wins when both buttons are held.
+// Right wins when both buttons are held. The widgets that a press may act
+// on are told by where it began.
 void sample_mouse_buttons() {
+    const int32_t before = mouse_button;
     mouse_button = 0;
     if (pf::is_mouse_button_down(1)) mouse_button = 1;
     if (pf::is_mouse_button_down(2)) mouse_button = 2;
+    if (mouse_button != 0 && mouse_button != before) {
+        press_start_x = mouse_x;
+        press_start_y = mouse_y;
+        press_start_frame = frame_counter;
+    }
 }
 
 // A stopped world is not paced. A frame in which a state key reset

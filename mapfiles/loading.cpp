@@ -110,22 +110,23 @@ void panel_load() {
     if (snow_enabled == 1) spread_snow_around_view();
 }
 
-void panel_save() {
+bool panel_save() {
     resolve_save_name();
     if (dialog_file_name.empty()) {
         status_message = "Nie udało się zapisać gry"_pl;
         close_panels_and_resume();
-        return;
+        return true;
     }
     if (refuse_unsafe(dialog_file_name)) {
         dialog_file_name.clear();
-        return;
+        return false;
     }
     const text name = dialog_file_name;
     const bool saved = write_into("save", "save\\" + name);
     rescan_file_lists();
     close_panels_and_resume();
     if (!saved) status_message = std::string("Nie udało się zapisać gry "_pl) + name;
+    return true;
 }
 
 // With no typed name the save of the first row is deleted; the empty entry 0

@@ -22,8 +22,10 @@ void quick_save();
 void quick_load();
 // The load panel's " Wyczytaj ": the save of the selected row.
 void panel_load();
-// The save panel's " Zapisz " and " Kasuj ".
-void panel_save();
+// The save panel's " Zapisz " and " Kasuj ". panel_save is false when the
+// name was refused: nothing is written, the name is emptied, the panel stays
+// open and the status line says why.
+bool panel_save();
 void delete_save();
 // The editor's " Zapisz mapę ": "mapy\" + map_name.
 void editor_save_map();

@@ -15,6 +15,13 @@ bool is_hot(int x, int y, int width, int height) {
            mouse_y < int64_t(y) + height;
 }
 
+bool pressed_on(int button, int x, int y, int width, int height) {
+    if (mouse_button != button) return false;
+    if (editor_mode != 1) return true;
+    return int64_t(x) < press_start_x && press_start_x < int64_t(x) + width &&
+           int64_t(y) < press_start_y && press_start_y < int64_t(y) + height;
+}
+
 namespace {
 
 void draw_outline(int x0, int y0, int x1, int y1, uint32_t colour) {
@@ -53,8 +60,9 @@ void draw_hover_outline(int x, int y, int width, int height) {
 bool run_button(int x, int y, const text& label, bool outline) {
     draw_bevelled_button(x, y, label);
     if (!bevelled_button_hot(x, y, label)) return false;
-    if (outline) draw_hover_outline(x, y, pf::text_width(label), pf::text_height(label));
-    return mouse_button == 1;
+    const int width = pf::text_width(label), height = pf::text_height(label);
+    if (outline) draw_hover_outline(x, y, width, height);
+    return pressed_on(1, x, y, width, height);
 }
 
 bool run_image_button(int x, int y, int picture) {
@@ -62,7 +70,7 @@ bool run_image_button(int x, int y, int picture) {
     const int width = pf::image_width(handle), height = pf::image_height(handle);
     draw_bevelled_frame(x, y, width, height);
     pf::draw_image(handle, x, y);
-    return is_hot(x, y, width, height) && mouse_button == 1;
+    return is_hot(x, y, width, height) && pressed_on(1, x, y, width, height);
 }
 
 void draw_page_heading(int x, int y, const text& heading) {

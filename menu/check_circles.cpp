@@ -22,14 +22,20 @@ bool check_circle_hot(int x, int y, const text& label) {
     return is_hot(x, y, th, th);
 }
 
+bool check_circle_pressed(int x, int y, const text& label, int button) {
+    const int th = pf::text_height(label);
+    return check_circle_hot(x, y, label) && pressed_on(button, x, y, th, th);
+}
+
 void apply_check_rule(int x, int y, const text& label, int32_t& flag, std::string_view message_off,
                       std::string_view message_on) {
     if (!check_circle_hot(x, y, label)) return;
-    if (mouse_button == 2) {
+    const int th = pf::text_height(label);
+    if (pressed_on(2, x, y, th, th)) {
         flag = 0;
         if (!message_off.empty()) status_message = text(message_off);
     }
-    if (mouse_button == 1) {
+    if (pressed_on(1, x, y, th, th)) {
         flag = 1;
         if (!message_on.empty()) status_message = text(message_on);
     }

@@ -84,7 +84,7 @@ bool handle_menu_buttons() {
         const Placed p = place(button);
         if (!is_hot(p.x, p.y, p.width, p.height)) continue;
         draw_hover_outline(p.x, p.y, p.width, p.height);
-        if (mouse_button == 1 && !act(button)) return false;
+        if (pressed_on(1, p.x, p.y, p.width, p.height) && !act(button)) return false;
     }
     return true;
 }

@@ -13,9 +13,21 @@ namespace {
 
 const char* const NAME_PREFIX = " Nazwa: ";
 
+// A refused name is emptied, and " Zapisz " acts in every frame it is held:
+// the press that was refused would save in its next frame under the first
+// row's name or a random one. So the refused press does nothing more, and
+// the refusal stays on the status line; the next press acts again.
+bool save_blocked = false;
+int32_t blocked_press = 0;  // press_start_frame of the refused press
+
+void end_block_on_release() {
+    if (mouse_button != 1 || press_start_frame != blocked_press) save_blocked = false;
+}
+
 }  // namespace
 
 void run_save_panel() {
+    end_block_on_release();
     const PanelOrigin o = panel_origin();
     draw_save_list("Zapisz:");
     const int field_x = o.x + 230, row_y = o.y - 40;
@@ -26,7 +38,10 @@ void run_save_panel() {
         bevelled_button_hot(field_x, row_y, field_label(NAME_PREFIX, dialog_file_name));
     run_text_field(field_x, row_y, NAME_PREFIX, dialog_file_name);
     run_scroll_buttons(o.x, row_y, list_scroll, 0.25f);
-    if (run_button(o.x + 170, row_y, " Zapisz ")) panel_save();
+    if (run_button(o.x + 170, row_y, " Zapisz ") && !save_blocked && !panel_save()) {
+        save_blocked = true;
+        blocked_press = press_start_frame;
+    }
     const bool delete_pressed = run_button(o.x + 400, row_y, " Kasuj ");
     if (delete_pressed && !over_field) delete_save();
 }

@@ -47,14 +47,21 @@ PanelOrigin panel_origin();
 // [SECTION] boxes and buttons
 // The mouse strictly inside the box: a pointer on its edge is outside.
 bool is_hot(int x, int y, int width, int height);
+// The button (1 left, 2 right) is held in a press that may act on the box.
+// While the editor is on, the mouse that presses its widgets also drags the
+// world, so only a press that began strictly inside the box acts on it: a
+// drag begun elsewhere passes over the widgets without pressing them. In the
+// menu alone every press acts wherever it began.
+bool pressed_on(int button, int x, int y, int width, int height);
 void draw_bevelled_frame(int x, int y, int width, int height);
 void draw_bevelled_button(int x, int y, const text& label);
 bool bevelled_button_hot(int x, int y, const text& label);
 void draw_hover_outline(int x, int y, int width, int height);
 // Draws the button, then tells whether it acts this frame: hot with the left
-// button held. With an outline, the outline is drawn while it is hot.
+// button held in a press that may act on it. With an outline, the outline is
+// drawn while it is hot.
 bool run_button(int x, int y, const text& label, bool outline = false);
-// A picture in a bevelled frame; acts while hot with the left button held.
+// A picture in a bevelled frame; acts as a button does.
 bool run_image_button(int x, int y, int picture);
 // A panel's or page's title in the front colour.
 void draw_page_heading(int x, int y, const text& heading);
@@ -94,6 +101,8 @@ text field_label(std::string_view prefix, const text& shown);
 void draw_check_circle(int x, int y, const text& label, bool on);
 // Hot over the square of the text height at (x, y); the label is not part.
 bool check_circle_hot(int x, int y, const text& label);
+// Hot with the button held in a press that may act on the square.
+bool check_circle_pressed(int x, int y, const text& label, int button);
 // The check rule: right button sets 0 (message off), then left sets 1
 // (message on). Tested on the circle's square.
 void apply_check_rule(int x, int y, const text& label, int32_t& flag,

@@ -359,4 +359,40 @@ TEST(SavePanel, AHostileTypedNameTouchesNoFileAndSaysWhy) {
     }
 }
 
+// An ordinary click holds the button for more than one frame: the refused
+// press must not save in its next frames over the first row's save, and the
+// refusal stays on the status line. The next press saves as always.
+TEST(SavePanel, AHostileNameHeldOnZapiszTouchesNoFileUntilTheNextPress) {
+    GameHarness game;
+    put_empty_saves(game, {"misja"});
+    open_panel(game, " Zapisz ", 2);
+    const PanelOrigin o = panel_origin();
+    click(game, label_box(o.x + 60, o.y - 40, " /\\ x 4 "));
+    ASSERT_EQ(file_list_first, 1);
+    const LabelBox zapisz = label_box(o.x + 170, o.y - 40, " Zapisz ");
+    for (const char* hostile : {"../x", "xa/b"}) {
+        SCOPED_TRACE(hostile);
+        point_at(save_field_x() + 5, o.y - 35);
+        game.frame();
+        type_text(game, hostile);
+        ASSERT_EQ(dialog_file_name, hostile);
+        point_at(zapisz);
+        hold_button(1);
+        for (int i = 0; i < 6; ++i) game.frame();
+        release_button(1);
+        game.frame();
+        EXPECT_EQ(status_message, std::string("Niedozwolona nazwa pliku: "_pl) + hostile);
+        EXPECT_EQ(std::filesystem::file_size(game.path("save/misja.dat")), 0u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.path("save")),
+                                std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_FALSE(std::filesystem::exists(game.path("x.dat")));
+        EXPECT_EQ(menu_state, 1);
+        EXPECT_EQ(save_dialog_open, 1);
+    }
+    click(game, zapisz);
+    EXPECT_GT(std::filesystem::file_size(game.path("save/misja.dat")), 0u);
+    EXPECT_EQ(menu_state, 0);
+}
+
 }  // namespace
