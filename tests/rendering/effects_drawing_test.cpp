@@ -478,6 +478,80 @@ TEST_F(EffectsDrawing, RocketsAreSeenFromAroundTheViewer) {
     EXPECT_GT(pf::quad_triangles_submitted(), hidden_before) << "another viewer sees through";
 }
 
+// The soldier's viewer box is 12 pixels to either side of his point: a band
+// just above him whose top edge starts at the box's left side, x = 100 on
+// the screen, catches the line from the upper left corner to a rocket
+// straight above him (it passes 100.56 there); one starting a pixel further
+// in misses it. Boxes of 13 and 11 would tell the two bands the other way.
+struct ViewerBoxCase {
+    const char* name;
+    float band_left;
+    bool hidden;
+};
+
+void PrintTo(const ViewerBoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RocketViewerBox : public EffectsDrawing,
+                        public ::testing::WithParamInterface<ViewerBoxCase> {};
+
+TEST_P(RocketViewerBox, IsTwelvePixelsToEitherSideOfASoldier) {
+    const ViewerBoxCase& c = GetParam();
+    add_triangle(c.band_left, 285, 200, 285, c.band_left, 295, 1);
+    // Its point (x + 8, y + 8) at (112, 0), above the viewer point (112, 315).
+    EXPECT_EQ(drawn(ROCKET_KIND, 104, -8), !c.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, RocketViewerBox,
+                         ::testing::Values(ViewerBoxCase{"from_the_box_side", 100, true},
+                                           ViewerBoxCase{"one_pixel_inside_it", 101, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A viewer at the int limits: the points around him wrap like every other
+// int sum instead of overflowing, and a rocket inside a rock is still hidden
+// from him, one in the open still drawn.
+struct LimitViewer {
+    const char* name;
+    const char* kind;
+    int32_t x, y;
+};
+
+void PrintTo(const LimitViewer& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RocketViewerAtTheLimits : public EffectsDrawing,
+                                public ::testing::WithParamInterface<LimitViewer> {};
+
+TEST_P(RocketViewerAtTheLimits, WrapsThePointsAroundHim) {
+    const LimitViewer& c = GetParam();
+    const auto drawn_from_the_limit = [&] {
+        const int64_t before = pf::quad_triangles_submitted();
+        find_viewer();
+        EXPECT_EQ(viewer_found, 1);
+        viewer_kind = c.kind;
+        viewer_x = c.x, viewer_y = c.y;
+        draw_world();
+        return pf::quad_triangles_submitted() > before;
+    };
+    clear_objects();
+    add_rocket(world_x(700), world_y(300));
+    EXPECT_TRUE(drawn_from_the_limit()) << "in the open";
+    add_triangle(680, 280, 740, 290, 700, 340, 1);  // around its point (708, 308)
+    EXPECT_FALSE(drawn_from_the_limit()) << "inside the rock";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, RocketViewerAtTheLimits,
+    ::testing::Values(LimitViewer{"soldier_at_the_right", "kolo", INT32_MAX, 415},
+                      LimitViewer{"soldier_at_the_left", "kolo", INT32_MIN, 415},
+                      LimitViewer{"soldier_at_the_bottom", "kolo", 312, INT32_MAX},
+                      LimitViewer{"soldier_at_the_top", "kolo", 312, INT32_MIN},
+                      LimitViewer{"helicopter_at_the_right", "helikopter", INT32_MAX, 415},
+                      LimitViewer{"helicopter_at_the_top", "helikopter", 312, INT32_MIN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A rock that cuts only the upper lines to a rocket or a pickup leaves it
 // seen; a bullet on one of those lines is hidden.
 TEST_F(EffectsDrawing, FourLineKindsNeedOneTriangleAcrossAllFour) {
