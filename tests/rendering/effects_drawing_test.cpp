@@ -606,6 +606,57 @@ TEST_P(LookedAt, DecidesWhatIsHidden) {
 
 INSTANTIATE_TEST_SUITE_P(Points, LookedAt, ::testing::ValuesIn(SIGHTS), sight_name);
 
+// Where each kind is looked at, pixel by pixel. A long thin wedge of rock
+// holds the viewer point (112, 315) and, near the object, one pixel only: a
+// sight line that stays inside the wedge crosses none of its sides, one that
+// leaves it does. So the object is seen through the wedge only when the
+// wedge reaches the kind's test point (for pickups one of its four points),
+// and hidden when the wedge reaches a pixel beside it. The wedge runs from
+// behind the viewer along (2, 1) to one pixel past its end; 2.2 pixels from
+// its tip it is 0.3 pixels wide, and every pixel beside its end lies 0.45 or
+// more off its axis.
+struct SightPointCase {
+    const char* name;
+    int kind;
+    int dx, dy;  // the test point from the record's position
+};
+
+void PrintTo(const SightPointCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void add_wedge_to(int x, int y) {
+    add_triangle(-13, 315, 37, 215, float(x + 2), float(y + 1), 1);
+}
+
+class TestPoint : public EffectsDrawing, public ::testing::WithParamInterface<SightPointCase> {};
+
+TEST_P(TestPoint, IsTheOnePixelTheWedgeMustReach) {
+    const SightPointCase& c = GetParam();
+    const int px = 712, py = 615;  // 600 and 300 from the viewer point
+    const Kind& k = KINDS[c.kind];
+    add_wedge_to(px, py);
+    EXPECT_TRUE(drawn(k, float(px - c.dx), float(py - c.dy))) << "through the wedge";
+    const int beside[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& [ex, ey] : beside) {
+        clear_list(triangle_list);
+        add_wedge_to(px + ex, py + ey);
+        EXPECT_FALSE(drawn(k, float(px - c.dx), float(py - c.dy)))
+            << "wedge to the pixel at " << ex << ", " << ey;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TestPoint,
+                         ::testing::Values(SightPointCase{"smoke", 5, 1, 1},
+                                           SightPointCase{"corpse", 7, 23, 0},
+                                           SightPointCase{"bullet", 8, 0, 0},
+                                           SightPointCase{"blood_drop", 9, 0, 0},
+                                           SightPointCase{"pickup_top_left", 6, 0, 0},
+                                           SightPointCase{"pickup_bottom_left", 6, 0, 8},
+                                           SightPointCase{"pickup_top_right", 6, 8, 0},
+                                           SightPointCase{"pickup_bottom_right", 6, 8, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The streak shows where the bullet's next move takes it: from its position
 // to the middle in the lighter colour, on to the head in the darker, and a
 // black head pixel for every team.
@@ -719,6 +770,16 @@ TEST_F(EffectsDrawing, BloodStreakEndIsRoundedOnceOnTheScreen) {
     EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 105, 100)}, Rgb{RED});
     EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 101, 101)}, Rgb{RED});
     EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 100, 100)}, Rgb{MAGENTA});
+}
+
+// Explosions come before rockets in the batch: where the two overlap, the
+// rocket shows, though it was made first.
+TEST_F(EffectsDrawing, RocketsAreDrawnOverExplosions) {
+    add_rocket(world_x(500), world_y(400));     // its picture at (504, 405)
+    add_explosion(world_x(500), world_y(400));  // 40 x 24 at (500, 400)
+    draw();
+    EXPECT_EQ(Rgb{pf::screen_pixel(510, 408)}, Rgb{ROCKET});
+    EXPECT_EQ(Rgb{pf::screen_pixel(530, 415)}, Rgb{EXPLOSION});
 }
 
 // Later elements of a list cover earlier ones. Grenades lie under the
