@@ -330,8 +330,8 @@ class LethalBlast : public SoldierScenario, public ::testing::WithParamInterface
 
 // The player takes the shotgun (key 4), waits out its cool-down with the
 // button held and fires point-blank at a dying soldier beside him. Ten
-// pellets take 0 to 300 together, mostly more than his int8 health holds
-// below 1: whatever the draws, he dies and leaves his corpse.
+// pellets take 0 to 300 together, mostly more than the 129 that his int8
+// health can lose from 1: whatever the draws, he dies and leaves his corpse.
 TEST_P(LethalBlast, AShotgunBlastAtPointBlankKillsADyingSoldier) {
     add_ground_floor();
     clear_list(bullet_list);
