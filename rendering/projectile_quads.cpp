@@ -26,7 +26,13 @@ void draw_zoomed(int quad, int size, float world_x, float world_y, float angle) 
 }
 
 // Rockets are looked at from four points around the viewer, a soldier's box
-// or a helicopter's; for any other viewer nothing hides them.
+// or a helicopter's; for any other viewer nothing hides them. The points are
+// summed in 64 bits and wrapped into the int32 the sight lines take, as the
+// targeting's sight points are: a viewer at the int limits must not overflow.
+int32_t around_viewer(int32_t viewer, int32_t offset) {
+    return wrap_int<int32_t>(int64_t{viewer} + offset);
+}
+
 bool rocket_hidden(const RocketRecord& r) {
     int32_t half_w = 0, half_h = 0;
     if (viewer_kind == "kolo") {
@@ -36,11 +42,12 @@ bool rocket_hidden(const RocketRecord& r) {
     } else {
         return false;
     }
+    const int32_t left = around_viewer(viewer_x, -half_w), right = around_viewer(viewer_x, half_w);
+    const int32_t top = around_viewer(viewer_y, -half_h), bottom = around_viewer(viewer_y, half_h);
     const float tx = r.x + 8, ty = r.y + 8;
-    const SightLine lines[4] = {sight_line(viewer_x - half_w, viewer_y - half_h, tx, ty),
-                                sight_line(viewer_x + half_w, viewer_y - half_h, tx, ty),
-                                sight_line(viewer_x - half_w, viewer_y + half_h, tx, ty),
-                                sight_line(viewer_x + half_w, viewer_y + half_h, tx, ty)};
+    const SightLine lines[4] = {sight_line(left, top, tx, ty), sight_line(right, top, tx, ty),
+                                sight_line(left, bottom, tx, ty),
+                                sight_line(right, bottom, tx, ty)};
     return hidden_by_triangles(lines);
 }
 

@@ -19,6 +19,8 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/int8_sums.h"
+
 namespace {
 
 constexpr int32_t BULLET_DAMAGE_MAX = 30;
@@ -41,8 +43,11 @@ int holds(const SoldierBox& b, int32_t x, int32_t y) {
     return point_in_quad(b.rx, b.ry, b.x0, b.y0, b.x1, b.y0, b.x1, b.y1, b.x0, b.y1, x, y);
 }
 
+// Held at the field's lowest like every other damage: a shotgun's pellets
+// together can take more than an int8 holds, and a wrapped result would heal
+// a dying soldier.
 void wound(SoldierRecord& s) {
-    s.health = wrap_int<int8_t>(int64_t{s.health} - pf::random(BULLET_DAMAGE_MAX));
+    s.health = held_int8(int32_t{s.health} - pf::random(BULLET_DAMAGE_MAX));
 }
 
 int64_t cell_of(int64_t v) {

@@ -14,6 +14,7 @@
 #include "mapfiles/image_pack.h"
 
 #include "simulation/craters.h"
+#include "simulation/effect_contacts.h"
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
 #include "simulation/triangle_points.h"
@@ -48,9 +49,11 @@ void test_contact(const GrenadeRecord& g) {
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* p = next_element(terrain_piece_list))
         if (box_overlaps(g, *p) && touches_pixels(g, *p)) grenade_contact = 1;
-    if (point_in_any_triangle(to_int32(g.x), to_int32(g.y), TriangleCorners::Wrapped,
-                              TriangleMaterials::All))
-        grenade_contact = 1;
+    // A position (or a corner) that no int32 holds lies in no triangle.
+    TrianglePoint point;
+    point.valid = rounded_int32(g.x, point.x) && rounded_int32(g.y, point.y);
+    find_points_in_triangles(&point, 1, TriangleCorners::InInt32, TriangleMaterials::All);
+    if (point.inside) grenade_contact = 1;
 }
 
 // Only coming to rest gives a grenade heading 0 with fall 5: a throw's heading

@@ -14,6 +14,7 @@
 
 #include "geometry/point_in_shape.h"
 
+#include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
 #include "simulation/triangle_points.h"
 #include "simulation/world_margin.h"
@@ -29,15 +30,17 @@ int package_image(const PickupRecord& p) {
 }
 
 // Water does not hold a package. The triangles are left as a whole walk
-// leaves them.
+// leaves them. A corner (of the package or of a triangle) that no int32
+// holds lies in no triangle: wrapped, a package far out on a wide map would
+// rest on the ground that lies 2^32 pixels back.
 bool held_by_triangles(const PickupRecord& p) {
-    const int32_t left = to_int32(p.x), right = to_int32(p.x + PACKAGE_SIZE);
-    const int32_t top = to_int32(p.y), bottom = to_int32(p.y + PACKAGE_SIZE);
-    const int32_t corner_x[4] = {left, right, left, right};
-    const int32_t corner_y[4] = {top, top, bottom, bottom};
+    const float corner_x[4] = {p.x, p.x + PACKAGE_SIZE, p.x, p.x + PACKAGE_SIZE};
+    const float corner_y[4] = {p.y, p.y, p.y + PACKAGE_SIZE, p.y + PACKAGE_SIZE};
     TrianglePoint corners[4];
-    for (int k = 0; k < 4; ++k) corners[k].x = corner_x[k], corners[k].y = corner_y[k];
-    find_points_in_triangles(corners, 4, TriangleCorners::Wrapped, TriangleMaterials::Solid);
+    for (int k = 0; k < 4; ++k)
+        corners[k].valid =
+            rounded_int32(corner_x[k], corners[k].x) && rounded_int32(corner_y[k], corners[k].y);
+    find_points_in_triangles(corners, 4, TriangleCorners::InInt32, TriangleMaterials::Solid);
     bool held = false;
     for (const TrianglePoint& c : corners) held = held || c.inside;
     return held;

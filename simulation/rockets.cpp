@@ -15,6 +15,7 @@
 #include "mapfiles/image_pack.h"
 
 #include "simulation/craters.h"
+#include "simulation/effect_contacts.h"
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
 #include "simulation/triangle_points.h"
@@ -83,15 +84,16 @@ void hit_terrain_pieces(const RocketRecord& r) {
     }
 }
 
-// Water too; triangles are not holed.
+// Water too; triangles are not holed. A point (or a corner) that no int32
+// holds lies in no triangle: wrapped, a rocket far out on a wide map would
+// meet the ground that lies 2^32 pixels back.
 void hit_triangles(const RocketRecord& r) {
-    const int32_t px[4] = {to_int32(r.x + 2), to_int32(r.x + 7), to_int32(r.x + 13),
-                           to_int32(r.x + 7)};
-    const int32_t py[4] = {to_int32(r.y + 7), to_int32(r.y + 13), to_int32(r.y + 7),
-                           to_int32(r.y + 2)};
+    const float ox[4] = {2, 7, 13, 7}, oy[4] = {7, 13, 7, 2};
     TrianglePoint points[4];
-    for (int i = 0; i < 4; ++i) points[i].x = px[i], points[i].y = py[i];
-    find_points_in_triangles(points, 4, TriangleCorners::Wrapped, TriangleMaterials::All);
+    for (int i = 0; i < 4; ++i)
+        points[i].valid =
+            rounded_int32(r.x + ox[i], points[i].x) && rounded_int32(r.y + oy[i], points[i].y);
+    find_points_in_triangles(points, 4, TriangleCorners::InInt32, TriangleMaterials::All);
     for (const TrianglePoint& p : points)
         if (p.inside) remove_flag = 1;
 }

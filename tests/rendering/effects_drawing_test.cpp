@@ -478,6 +478,80 @@ TEST_F(EffectsDrawing, RocketsAreSeenFromAroundTheViewer) {
     EXPECT_GT(pf::quad_triangles_submitted(), hidden_before) << "another viewer sees through";
 }
 
+// The soldier's viewer box is 12 pixels to either side of his point: a band
+// just above him whose top edge starts at the box's left side, x = 100 on
+// the screen, catches the line from the upper left corner to a rocket
+// straight above him (it passes 100.56 there); one starting a pixel further
+// in misses it. Boxes of 13 and 11 would tell the two bands the other way.
+struct ViewerBoxCase {
+    const char* name;
+    float band_left;
+    bool hidden;
+};
+
+void PrintTo(const ViewerBoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RocketViewerBox : public EffectsDrawing,
+                        public ::testing::WithParamInterface<ViewerBoxCase> {};
+
+TEST_P(RocketViewerBox, IsTwelvePixelsToEitherSideOfASoldier) {
+    const ViewerBoxCase& c = GetParam();
+    add_triangle(c.band_left, 285, 200, 285, c.band_left, 295, 1);
+    // Its point (x + 8, y + 8) at (112, 0), above the viewer point (112, 315).
+    EXPECT_EQ(drawn(ROCKET_KIND, 104, -8), !c.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, RocketViewerBox,
+                         ::testing::Values(ViewerBoxCase{"from_the_box_side", 100, true},
+                                           ViewerBoxCase{"one_pixel_inside_it", 101, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A viewer at the int limits: the points around him wrap like every other
+// int sum instead of overflowing, and a rocket inside a rock is still hidden
+// from him, one in the open still drawn.
+struct LimitViewer {
+    const char* name;
+    const char* kind;
+    int32_t x, y;
+};
+
+void PrintTo(const LimitViewer& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RocketViewerAtTheLimits : public EffectsDrawing,
+                                public ::testing::WithParamInterface<LimitViewer> {};
+
+TEST_P(RocketViewerAtTheLimits, WrapsThePointsAroundHim) {
+    const LimitViewer& c = GetParam();
+    const auto drawn_from_the_limit = [&] {
+        const int64_t before = pf::quad_triangles_submitted();
+        find_viewer();
+        EXPECT_EQ(viewer_found, 1);
+        viewer_kind = c.kind;
+        viewer_x = c.x, viewer_y = c.y;
+        draw_world();
+        return pf::quad_triangles_submitted() > before;
+    };
+    clear_objects();
+    add_rocket(world_x(700), world_y(300));
+    EXPECT_TRUE(drawn_from_the_limit()) << "in the open";
+    add_triangle(680, 280, 740, 290, 700, 340, 1);  // around its point (708, 308)
+    EXPECT_FALSE(drawn_from_the_limit()) << "inside the rock";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, RocketViewerAtTheLimits,
+    ::testing::Values(LimitViewer{"soldier_at_the_right", "kolo", INT32_MAX, 415},
+                      LimitViewer{"soldier_at_the_left", "kolo", INT32_MIN, 415},
+                      LimitViewer{"soldier_at_the_bottom", "kolo", 312, INT32_MAX},
+                      LimitViewer{"soldier_at_the_top", "kolo", 312, INT32_MIN},
+                      LimitViewer{"helicopter_at_the_right", "helikopter", INT32_MAX, 415},
+                      LimitViewer{"helicopter_at_the_top", "helikopter", 312, INT32_MIN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A rock that cuts only the upper lines to a rocket or a pickup leaves it
 // seen; a bullet on one of those lines is hidden.
 TEST_F(EffectsDrawing, FourLineKindsNeedOneTriangleAcrossAllFour) {
@@ -531,6 +605,57 @@ TEST_P(LookedAt, DecidesWhatIsHidden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, LookedAt, ::testing::ValuesIn(SIGHTS), sight_name);
+
+// Where each kind is looked at, pixel by pixel. A long thin wedge of rock
+// holds the viewer point (112, 315) and, near the object, one pixel only: a
+// sight line that stays inside the wedge crosses none of its sides, one that
+// leaves it does. So the object is seen through the wedge only when the
+// wedge reaches the kind's test point (for pickups one of its four points),
+// and hidden when the wedge reaches a pixel beside it. The wedge runs from
+// behind the viewer along (2, 1) to one pixel past its end; 2.2 pixels from
+// its tip it is 0.3 pixels wide, and every pixel beside its end lies 0.45 or
+// more off its axis.
+struct SightPointCase {
+    const char* name;
+    int kind;
+    int dx, dy;  // the test point from the record's position
+};
+
+void PrintTo(const SightPointCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void add_wedge_to(int x, int y) {
+    add_triangle(-13, 315, 37, 215, float(x + 2), float(y + 1), 1);
+}
+
+class TestPoint : public EffectsDrawing, public ::testing::WithParamInterface<SightPointCase> {};
+
+TEST_P(TestPoint, IsTheOnePixelTheWedgeMustReach) {
+    const SightPointCase& c = GetParam();
+    const int px = 712, py = 615;  // 600 and 300 from the viewer point
+    const Kind& k = KINDS[c.kind];
+    add_wedge_to(px, py);
+    EXPECT_TRUE(drawn(k, float(px - c.dx), float(py - c.dy))) << "through the wedge";
+    const int beside[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& [ex, ey] : beside) {
+        clear_list(triangle_list);
+        add_wedge_to(px + ex, py + ey);
+        EXPECT_FALSE(drawn(k, float(px - c.dx), float(py - c.dy)))
+            << "wedge to the pixel at " << ex << ", " << ey;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TestPoint,
+                         ::testing::Values(SightPointCase{"smoke", 5, 1, 1},
+                                           SightPointCase{"corpse", 7, 23, 0},
+                                           SightPointCase{"bullet", 8, 0, 0},
+                                           SightPointCase{"blood_drop", 9, 0, 0},
+                                           SightPointCase{"pickup_top_left", 6, 0, 0},
+                                           SightPointCase{"pickup_bottom_left", 6, 0, 8},
+                                           SightPointCase{"pickup_top_right", 6, 8, 0},
+                                           SightPointCase{"pickup_bottom_right", 6, 8, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The streak shows where the bullet's next move takes it: from its position
 // to the middle in the lighter colour, on to the head in the darker, and a
@@ -645,6 +770,16 @@ TEST_F(EffectsDrawing, BloodStreakEndIsRoundedOnceOnTheScreen) {
     EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 105, 100)}, Rgb{RED});
     EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 101, 101)}, Rgb{RED});
     EXPECT_EQ(Rgb{pf::sprite_pixel(LINE_TARGET, 100, 100)}, Rgb{MAGENTA});
+}
+
+// Explosions come before rockets in the batch: where the two overlap, the
+// rocket shows, though it was made first.
+TEST_F(EffectsDrawing, RocketsAreDrawnOverExplosions) {
+    add_rocket(world_x(500), world_y(400));     // its picture at (504, 405)
+    add_explosion(world_x(500), world_y(400));  // 40 x 24 at (500, 400)
+    draw();
+    EXPECT_EQ(Rgb{pf::screen_pixel(510, 408)}, Rgb{ROCKET});
+    EXPECT_EQ(Rgb{pf::screen_pixel(530, 415)}, Rgb{EXPLOSION});
 }
 
 // Later elements of a list cover earlier ones. Grenades lie under the

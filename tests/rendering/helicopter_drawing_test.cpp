@@ -604,6 +604,56 @@ TEST_F(HelicopterHiding, TheFollowedHelicopterItselfCanBeHidden) {
     EXPECT_FALSE(drawn());
 }
 
+// Which four corners count, pixel by pixel. The followed helicopter at
+// (400, 100) looks from its centre (528, 228). A long thin wedge of rock
+// holds the centre and, near the box, the one corner it runs to: the sight
+// line to that corner stays inside it and crosses none of its sides, so the
+// helicopter is seen. A wedge run to a pixel beside the corner holds no
+// corner, every line leaves it, and the helicopter is hidden. The wedge runs
+// from behind the centre along the diagonal to one pixel past its end; near
+// its end it is 0.2 pixels wide, and the pixels beside it lie 0.7 off its axis.
+struct CornerCase {
+    const char* name;
+    int dx, dy;  // the corner from the box's top-left, over 256
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelicopterCorner : public HelicopterHiding, public ::testing::WithParamInterface<CornerCase> {
+  protected:
+    // From the centre (cx, cy) towards (x, y), one of the diagonals.
+    static void add_wedge_to(int cx, int cy, int x, int y, int dx, int dy) {
+        const int bx = cx - 5 * dx, by = cy - 5 * dy;  // behind the centre
+        add_triangle(float(bx - 10 * dy), float(by + 10 * dx), float(bx + 10 * dy),
+                     float(by - 10 * dx), float(x + dx), float(y + dy), 1);
+    }
+};
+
+TEST_P(HelicopterCorner, CountsWhereTheWedgeReaches) {
+    const CornerCase& c = GetParam();
+    clear_list(soldier_list);
+    add_helicopter(400, 100, "cobra", "Widz");
+    const int cx = 400 + 128, cy = 100 + 128;
+    const int x = 400 + 256 * c.dx, y = 100 + 256 * c.dy;
+    const int dx = 2 * c.dx - 1, dy = 2 * c.dy - 1;  // the diagonal
+    add_wedge_to(cx, cy, x, y, dx, dy);
+    EXPECT_TRUE(drawn()) << "the wedge to the corner";
+    const int beside[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& [ex, ey] : beside) {
+        clear_list(triangle_list);
+        add_wedge_to(cx, cy, x + ex, y + ey, dx, dy);
+        EXPECT_FALSE(drawn()) << "the wedge to the pixel at " << ex << ", " << ey;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, HelicopterCorner,
+    ::testing::Values(CornerCase{"top_left", 0, 0}, CornerCase{"bottom_left", 0, 1},
+                      CornerCase{"top_right", 1, 0}, CornerCase{"bottom_right", 1, 1}),
+    [](const ::testing::TestParamInfo<CornerCase>& info) { return std::string(info.param.name); });
+
 // The occupant is drawn first and the body over him: he shows only where the
 // body image lets him through.
 TEST_F(HelicopterDrawing, TheBodyCoversTheOccupant) {

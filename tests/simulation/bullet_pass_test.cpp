@@ -378,21 +378,22 @@ TEST_F(BulletTest, AMarkedBulletStillWoundsBeforeItGoes) {
     EXPECT_EQ(in_rock.health, 100 - r[1]);
 }
 
-TEST_F(BulletTest, HealthWrapsInEightBitsUnderManyPellets) {
+// A shotgun's ten pellets at point-blank range on a dying soldier take more
+// than an int8 holds below him: his health is held at its lowest, one draw
+// per pellet, and he stays dead.
+TEST_F(BulletTest, ALethalBlastLeavesTheSoldierDead) {
     SoldierRecord& s = add_soldier(500, 500, "", 2);
-    s.health = -110;
-    for (int i = 0; i < 8; ++i) add_bullet(510, 510, 0, 0, 1);
-    const std::vector<int32_t> r = draws(31, 8);
-    int8_t want = -110;
-    bool wrapped = false;
-    for (int32_t d : r) {
-        wrapped = wrapped || want - d < -128;
-        want = int8_t(uint8_t(want - d));
-    }
-    ASSERT_TRUE(wrapped);  // the seed gives more than 18 in all
+    s.health = 1;
+    for (int i = 0; i < 10; ++i) add_bullet(510, 510, 0, 0, 1);
+    const std::vector<int32_t> r = draws(31, 11);
+    int32_t taken = 0;
+    for (int k = 0; k < 10; ++k) taken += r[size_t(k)];
+    ASSERT_GT(taken, 129);  // past -128: the seed's blast would wrap to health
+    ASSERT_LT(taken, 257);  // and not round again to a negative one
     update_bullets();
     EXPECT_EQ(count_list(bullet_list), 0);
-    EXPECT_EQ(s.health, want);
+    EXPECT_EQ(s.health, -128);
+    EXPECT_EQ(pf::random(30), r[10]);
 }
 
 TEST_F(BulletTest, HelicoptersAndDormantSoldiersAreLeftToTheirOwnPasses) {

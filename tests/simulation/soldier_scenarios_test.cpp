@@ -2,7 +2,9 @@
 // and the soldier pass moves the soldiers through the terrain.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
+#include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/mouse.h"
 
@@ -323,5 +325,41 @@ TEST_F(SoldierScenario, AnUndrivenWalkPlaysOnToFrameNineAndThenStands) {
     EXPECT_EQ(s.pose, 0);
     EXPECT_EQ(s.anim_frame, 9);
 }
+
+class LethalBlast : public SoldierScenario, public ::testing::WithParamInterface<uint64_t> {};
+
+// The player takes the shotgun (key 4), waits out its cool-down with the
+// button held and fires point-blank at a dying soldier beside him. Ten
+// pellets take 0 to 300 together, mostly more than the 129 that his int8
+// health can lose from 1: whatever the draws, he dies and leaves his corpse.
+TEST_P(LethalBlast, AShotgunBlastAtPointBlankKillsADyingSoldier) {
+    add_ground_floor();
+    clear_list(bullet_list);
+    clear_list(corpse_list);
+    scroll_y = -400;
+    const float y = landed_y_on_pixels(GROUND);
+    // Team 3: with nobody of another team before him he would win at once.
+    SoldierRecord& player = add_soldier(500, y, "Varnel", 3);
+    player.has_shotgun = 1;
+    player.weapon_ready = 100;  // empty-handed, ready to take a gun
+    SoldierRecord& dying = add_soldier(520, y, "Cywil", 0);
+    dying.health = 1;
+    // The pointer level with the gun, far to the right.
+    pf::move_mouse(900 - 16, to_int32(y + 26 + scroll_y) - 16);
+    pf::seed_random(GetParam());
+    game.tap(KEY_WEAPON_1 + 3);
+    ASSERT_EQ(player.weapon, 4);
+    pf::script_mouse_button(1, true);
+    for (int frame = 0; frame < 120 && count_list(corpse_list) == 0; ++frame)
+        ASSERT_TRUE(game.frame());
+    pf::script_mouse_button(1, false);
+    ASSERT_EQ(count_list(soldier_list), 1);
+    EXPECT_EQ(soldier_list.begin()->name, "Varnel");
+    ASSERT_EQ(count_list(corpse_list), 1);
+    EXPECT_EQ(corpse_list.begin()->x, 520);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, LethalBlast, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
