@@ -337,10 +337,17 @@ TEST(SavePanel, ZapiszWithNothingChosenNeverOverwritesASave) {
     const text taken = "Random name," + pf::int_to_text(pf::random(RANDOM_SAVE_NAME_MAX));
     put_empty_saves(game, {taken.c_str()});
     pf::seed_random(77);
+    // Nothing typed and the empty entry 0 in the first row: only a random
+    // name is left, and the first one drawn is taken.
+    dialog_file_name.clear();
     file_list_first = 0;
     panel_save();
     EXPECT_EQ(std::filesystem::file_size(game.path("save/" + taken + ".dat")), 0u);
-    EXPECT_EQ(save_file_count, 2);
+    ASSERT_EQ(save_file_count, 2);
+    const text other =
+        save_file_names[1] == taken + ".dat" ? save_file_names[2] : save_file_names[1];
+    EXPECT_EQ(other.rfind("Random name,", 0), 0u) << other;
+    EXPECT_GT(std::filesystem::file_size(game.path("save/" + other)), 0u);
 }
 
 TEST(SavePanel, AHostileTypedNameTouchesNoFileAndSaysWhy) {
