@@ -75,6 +75,12 @@ void resolve_save_name() {
     }
 }
 
+void reset_file_panel_values() {
+    dialog_file_name.clear();
+    file_list_first = 0;
+    list_scroll = 0.0f;
+}
+
 void start_up_map_load() {
     read_map_file("mapy\\demo");
 }

@@ -15,6 +15,10 @@ extern float list_scroll;
 
 constexpr int32_t RANDOM_SAVE_NAME_MAX = 5000000;
 
+// The three values above back to their start: no typed name, the lists at
+// their top. A new start of the game must not inherit the last one's.
+void reset_file_panel_values();
+
 // "mapy\demo"; a missing file leaves the world empty.
 void start_up_map_load();
 // F12 and F11: "save\quicksave".

@@ -17,8 +17,10 @@ void draw_inset_panel(int x, int y, int width, int height) {
     }
 }
 
-// The rows run on to the end of the list, below the panel's lower edge when
-// there are more than fit.
+// The rows run on below the panel's lower edge when there are more than fit,
+// down to the screen's lower edge: a row that starts below the screen shows
+// nothing, and hundreds of saves would otherwise be drawn far off the screen
+// in every frame.
 void draw_list_panel(const std::vector<text>& names, int32_t count, float& scroll, int32_t& first,
                      int heading_x, int heading_y, const text& heading, const ListBox& box) {
     const int64_t from_scroll = pf::trunc_int64(scroll);
@@ -30,7 +32,7 @@ void draw_list_panel(const std::vector<text>& names, int32_t count, float& scrol
     // The list is read only as far as it really holds names.
     const int32_t last = std::min<int64_t>(count, int64_t(names.size()) - 1);
     int row_y = box.y;
-    for (int32_t i = first; i <= last; ++i) {
+    for (int32_t i = first; i <= last && row_y < screen_height; ++i) {
         const text& name = names[size_t(i)];
         const int th = pf::text_height(name);
         pf::draw_text(box.x + 6, row_y + 1, name, BLACK_COLOUR, UI_BACK_COLOUR);

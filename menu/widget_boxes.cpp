@@ -34,3 +34,9 @@ bool mouse_over_widget() {
             return true;
     return false;
 }
+
+void reset_widget_kit() {
+    this_frame.clear();
+    last_frame.clear();
+    edit_buffer.clear();
+}

@@ -117,8 +117,8 @@ struct ListBox {
 };
 // A list of names 0..count whose first visible row is the selection: the
 // first row from the scroll value, the heading and the inset panel, the rows
-// from the first down to the end of the list, then the scroll value clamped
-// to 0..count.
+// from the first down to the end of the list or to the screen's lower edge,
+// then the scroll value clamped to 0..count.
 void draw_list_panel(const std::vector<text>& names, int32_t count, float& scroll, int32_t& first,
                      int heading_x, int heading_y, const text& heading, const ListBox& box);
 // The four scroll buttons, each drawn then tested: up by step, down by step,
@@ -140,3 +140,6 @@ void note_widget_box(int x, int y, int width, int height);
 void start_widget_frame();
 // The mouse on or inside a box noted in the previous frame.
 bool mouse_over_widget();
+// No box noted and an empty edit buffer, as at start-up: the first frame of a
+// new start guards nothing that the last one drew.
+void reset_widget_kit();

@@ -7,6 +7,7 @@
 
 #include "platform/font.h"
 #include "platform/graphics_parts.h"
+#include "platform/headless.h"
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
@@ -28,6 +29,7 @@ DrawingState state;
 // Reused by every primitive: no allocation per call once grown.
 std::vector<PixelRect> rects;
 std::vector<SDL_Rect> screen_rects;
+int text_draws_on_screen = 0;
 
 bool current_clip(ClipArea& clip) {
     if (!screen::active() || state.target == DRAW_TARGET_NONE) return false;
@@ -159,11 +161,16 @@ void draw_text(int x, int y, const std::string& text, uint32_t colour, uint32_t 
         fill_rects(background);
     }
     if (state.target == SCREEN_TARGET) {
+        ++text_draws_on_screen;
         if (SDL_Renderer* renderer = screen::renderer_for_drawing())
             font_draw_on_screen(renderer, x, y, text, colour & PIXEL_COLOUR_MASK);
     } else if (Sprite* sprite = find_sprite(state.target)) {
         font_draw_into_picture(sprite->picture, x, y, text, colour & PIXEL_COLOUR_MASK);
     }
+}
+
+int screen_text_draws() {
+    return text_draws_on_screen;
 }
 
 int text_width(const std::string& text) {

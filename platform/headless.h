@@ -98,6 +98,9 @@ const std::vector<RecordedSound>& recorded_sounds();
 // The composed back buffer, r + 256 g + 65536 b; 0 outside or without a screen.
 uint32_t screen_pixel(int x, int y);
 int flip_count();
+// draw_text calls that reached the back buffer since the program started:
+// what a picture cannot show, the texts drawn wholly off the screen, counts.
+int screen_text_draws();
 // Writes the back buffer as PNG (any mode), for screenshots.
 bool save_screen_png(const std::string& host_file);
 

@@ -56,6 +56,12 @@ void count_frames_per_second() {
 
 }  // namespace
 
+void reset_fps_counter() {
+    fps_last_second = 0;
+    fps_frame_count = 0;
+    fps_text.clear();
+}
+
 void draw_hud() {
     if (!begin_overlay_drawing()) return;
     const int w = screen_width, h = screen_height;

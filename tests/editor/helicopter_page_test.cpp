@@ -216,6 +216,43 @@ TEST_F(HelicopterPage, AddAppendsTheWrittenEmptyHelicopter) {
     EXPECT_EQ(status_message, pl("Dodano helikopter"_pl));
 }
 
+// The destination is random(nearest whole map width): every whole number
+// from 0 to the rounded width, that one included, and no other.
+struct DestinationCase {
+    const char* name;
+    float map_width;
+    int32_t widest;
+};
+void PrintTo(const DestinationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelicopterDestination : public HelicopterPage,
+                              public ::testing::WithParamInterface<DestinationCase> {};
+
+TEST_P(HelicopterDestination, IsEveryWholeNumberUpToTheRoundedMapWidth) {
+    const DestinationCase& c = GetParam();
+    map_width = c.map_width;
+    std::vector<int> seen(size_t(c.widest) + 1, 0);
+    for (int i = 0; i < 60; ++i) {
+        scroll_x -= 1;  // each helicopter at a point of its own
+        press_at(game, add_button());
+        ASSERT_EQ(count_list(helicopter_list), i + 1);
+        const float d = last_helicopter()->destination_x;
+        ASSERT_EQ(d, std::floor(d));
+        ASSERT_GE(d, 0.0f);
+        ASSERT_LE(d, float(c.widest));
+        seen[size_t(d)] += 1;
+    }
+    for (int32_t x = 0; x <= c.widest; ++x) EXPECT_GT(seen[size_t(x)], 0) << x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HelicopterDestination,
+                         ::testing::Values(DestinationCase{"rounded_up", 3.6f, 4},
+                                           DestinationCase{"tie_to_even_down", 2.5f, 2},
+                                           DestinationCase{"tie_to_even_up", 3.5f, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HelicopterPage, BeforeAModelWasChosenTheModelIsEmpty) {
     press_at(game, add_button());
     ASSERT_EQ(count_list(helicopter_list), 1);

@@ -477,6 +477,19 @@ TEST(MapSave, SavesTheWorldThatReadsBackAndSavesAgainToTheSameBytes) {
     EXPECT_TRUE(file_bytes(pak) == pak_bytes) << "the pack differs";
 }
 
+// A map saved under a new name is at once in the map list, as every save
+// rescans the folders.
+TEST(MapSave, ANewMapIsListedInTheMapNamesAtOnce) {
+    ShippedGame game;
+    ASSERT_EQ(map_file_count, 0);
+    open_map_page(game);
+    type_map_name(game, "nowa");
+    press_save_map(game);
+    ASSERT_TRUE(std::filesystem::is_regular_file(game.path("mapy/nowa.dat")));
+    ASSERT_EQ(map_file_count, 1);
+    EXPECT_EQ(map_file_names[1], "nowa.dat");
+}
+
 // [every map load forgets a link begun in the editor]
 
 enum class LoadFlow { StartUp, QuickLoad, PanelLoad, MissingQuickLoad };

@@ -292,6 +292,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FirstHit, testing::ValuesIn(KIND_CASES), [](cons
     return name;
 });
 
+// A terrain piece is hit over its image's size, whatever its record says.
+struct PieceBoxCase {
+    const char* name;
+    float record_width, record_height;
+    int mouse_x, mouse_y;
+    bool hit;
+};
+void PrintTo(const PieceBoxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TerrainPieceBox : public MouseEditing, public testing::WithParamInterface<PieceBoxCase> {};
+
+TEST_P(TerrainPieceBox, IsItsImageNotItsRecordedSize) {
+    const PieceBoxCase& c = GetParam();
+    allow_only(edit_terrain);
+    pf::create_sprite(TERRAIN_PIECE + 1000, 100, 80);  // the image: (400, 300) to (500, 380)
+    TerrainPieceRecord& piece = *append_element(terrain_piece_list);
+    piece.x = 400, piece.y = 300, piece.piece_id = TERRAIN_PIECE;
+    piece.width = c.record_width, piece.height = c.record_height;
+    press_still(game, c.mouse_x, c.mouse_y, 2);
+    EXPECT_EQ(count_list(terrain_piece_list), c.hit ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TerrainPieceBox,
+    testing::Values(PieceBoxCase{"image_beyond_a_small_record", 20, 20, 450, 350, true},
+                    PieceBoxCase{"record_beyond_the_image_right", 300, 300, 550, 350, false},
+                    PieceBoxCase{"record_beyond_the_image_below", 300, 300, 450, 390, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MouseEditing, ThePointerIsAWorldPointUnderTheScroll) {
     allow_only(edit_other);
     scroll_x = -300, scroll_y = 40;
@@ -621,5 +652,53 @@ TEST_F(MouseEditing, APressOnAChoiceCircleLeavesACornerUnderItAlone) {
     press_still(game, x, y, 1);
     EXPECT_EQ(corner(t, 1), (Corner{float(x + 4), float(y + 3)}));
 }
+
+// The guard that keeps a press on a widget off the world counts the edges
+// of a widget's box as the widget's, though the widget itself reacts only
+// strictly inside: a press on the edge of the empty page's button leaves the
+// corner under it alone, one a pixel further out drags the corner.
+struct GuardEdgeCase {
+    const char* name;
+    // The pointer, from the button box's corners: 0 the left or top edge,
+    // 1 the right or bottom edge, 0.5 the middle; plus a pixel offset.
+    double across_x, across_y;
+    int dx, dy;
+    bool guarded;
+};
+void PrintTo(const GuardEdgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WidgetGuardEdge : public MouseEditing, public testing::WithParamInterface<GuardEdgeCase> {};
+
+TEST_P(WidgetGuardEdge, TakesTheBoxEdgesAsTheWidgets) {
+    const GuardEdgeCase& c = GetParam();
+    allow_only(edit_triangles);
+    const LabelBox box = menu_bar_button(9);
+    const LabelBox left_neighbour = menu_bar_button(8), right_neighbour = menu_bar_button(10);
+    ASSERT_LT(left_neighbour.x + left_neighbour.width, box.x - 1);
+    ASSERT_GT(right_neighbour.x, box.x + box.width + 1);
+    const int x = box.x + int(c.across_x * box.width) + c.dx;
+    const int y = box.y + int(c.across_y * box.height) + c.dy;
+    // A corner 5 px from the pointer: a left press in the world moves it
+    // onto the pointer.
+    TriangleRecord& t = add_triangle(float(x + 4), float(y + 3), float(x + 60), float(y + 300),
+                                     float(x - 60), float(y + 300));
+    press_still(game, x, y, 1);
+    const Corner expected =
+        c.guarded ? Corner{float(x + 4), float(y + 3)} : Corner{float(x), float(y)};
+    EXPECT_EQ(corner(t, 1), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, WidgetGuardEdge,
+                         testing::Values(GuardEdgeCase{"left_edge", 0, 0.5, 0, 0, true},
+                                         GuardEdgeCase{"right_edge", 1, 0.5, 0, 0, true},
+                                         GuardEdgeCase{"top_edge", 0.5, 0, 0, 0, true},
+                                         GuardEdgeCase{"bottom_edge", 0.5, 1, 0, 0, true},
+                                         GuardEdgeCase{"left_of_it", 0, 0.5, -1, 0, false},
+                                         GuardEdgeCase{"right_of_it", 1, 0.5, 1, 0, false},
+                                         GuardEdgeCase{"above_it", 0.5, 0, 0, -1, false},
+                                         GuardEdgeCase{"below_it", 0.5, 1, 0, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -299,4 +299,22 @@ TEST(TerrainOutline, InfoLinesAreTrimmedAndReadAsWholeNumbersForTheYellowOutline
     EXPECT_NE(pixel(cx + 100, cy + 50), yellow);
 }
 
+// The info file is read in about one frame of 51 (a draw of 0 to 50 that
+// comes out 1): over 2,040 frames about 40 reads, give or take three
+// standard deviations.
+TEST(TerrainOutline, TheInfoFileIsReadInAboutOneFrameOf51) {
+    GameHarness game(pf::HeadlessConfig{}, false);
+    ASSERT_TRUE(start_on_page(game, TERRAIN_PAGE));
+    add_bare_terrain_set(game, "ramka", std::string("200\r\n100\r\n"));
+    choose_set(game, terrain_set_index("ramka"));
+    int reads = 0;
+    for (int i = 0; i < 2040; ++i) {
+        terrain_info_line1.clear();
+        game.frame();
+        if (terrain_info_line1 == "200") ++reads;
+    }
+    EXPECT_GE(reads, 22);
+    EXPECT_LE(reads, 58);
+}
+
 }  // namespace

@@ -8,7 +8,14 @@
 
 #include "core/images.h"
 #include "core/numeric.h"
+#include "core/scan_codes.h"
 #include "core/world.h"
+
+#include "mapfiles/loading.h"
+
+#include "rendering/hud.h"
+
+#include "menu/widgets.h"
 
 #include "tests/support/game_harness.h"
 
@@ -100,6 +107,36 @@ TEST(StartUp, WithoutADemoMapStartsOnTheEmptyDefaultWorld) {
     EXPECT_EQ(viewer_found, 0);
     EXPECT_EQ(viewer_x, 0);
     EXPECT_TRUE(viewer_kind.empty());
+}
+
+// The tests start the game again and again in one process: a start must not
+// inherit what the last play left in the panels, the fields, the widget
+// boxes or the frame count.
+TEST(StartUp, AStartKeepsNothingOfTheLastPlaysPanelsFieldsAndFrameCount) {
+    {
+        GameHarness game;
+        game.tap(KEY_F2);
+        ASSERT_EQ(editor_mode, 1);
+        game.frames(2);  // the editor's widgets noted their boxes
+        dialog_file_name = "typed";
+        list_scroll = 2.5f;
+        file_list_first = 2;
+        edit_buffer = "12";
+        fps_last_second = 7;
+        fps_frame_count = 30;
+        fps_text = "49";
+    }
+    GameHarness game;
+    EXPECT_EQ(dialog_file_name, "");
+    EXPECT_EQ(list_scroll, 0.0f);
+    EXPECT_EQ(file_list_first, 0);
+    EXPECT_EQ(edit_buffer, "");
+    EXPECT_EQ(fps_last_second, 0);
+    EXPECT_EQ(fps_frame_count, 0);
+    EXPECT_EQ(fps_text, "");
+    // Over the menu bar's first button, where the last play's editor drew it.
+    mouse_x = 30, mouse_y = 15;
+    EXPECT_FALSE(mouse_over_widget());
 }
 
 TEST(StartUp, FlakesStartWithinAScreenAroundTheViewWithSmallKinds) {

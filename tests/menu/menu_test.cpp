@@ -1,5 +1,6 @@
 // The Esc menu and its three panels, played through the real frame loop.
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
@@ -203,7 +204,162 @@ TEST(Options, ClickingTheLabelRightOfTheCircleDoesNothing) {
     EXPECT_EQ(sound_enabled, 1);
 }
 
+// The middle of a check circle, where its dot is drawn while it is on.
+uint32_t circle_middle(int x, int y, const text& label) {
+    const int r = pf::text_height(label) / 2;
+    return pf::screen_pixel(x + r, y + r);
+}
+
+struct DotCase {
+    const char* name;
+    int dy;
+    const char* label;  // UTF-8
+    int32_t* flag;
+    int32_t value;
+};
+void PrintTo(const DotCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingDots : public testing::TestWithParam<DotCase> {};
+
+// Each circle shows its own setting: the dot exactly while it is 1.
+TEST_P(SettingDots, ShowTheDotExactlyWhileTheirSettingIsOn) {
+    const DotCase& c = GetParam();
+    GameHarness game;
+    open_panel(game, " Opcje ", 3);
+    const PanelOrigin o = panel_origin();
+    blood_enabled = sound_enabled = 1 - c.value;
+    *c.flag = c.value;
+    point_at(10, 10);  // away from the circles
+    game.frame();
+    const uint32_t middle = circle_middle(o.x, o.y + c.dy, pf::utf8_to_cp1250(c.label));
+    EXPECT_EQ(Rgb{middle}, Rgb{c.value == 1 ? CHECK_DOT_COLOURS[2] : CHECK_RING_COLOURS[3]});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingDots,
+                         testing::Values(DotCase{"blood_on", 80, " Krew ", &blood_enabled, 1},
+                                         DotCase{"blood_off", 80, " Krew ", &blood_enabled, 0},
+                                         DotCase{"sound_on", 100, " Dzwięk ", &sound_enabled, 1},
+                                         DotCase{"sound_off", 100, " Dzwięk ", &sound_enabled, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// [hover outlines]
+
+struct OutlineCase {
+    const char* name;
+    const char* panel;  // the menu button that opens it; empty: the menu alone
+    int panel_row;
+    std::function<LabelBox()> widget;
+    bool outlined;
+};
+void PrintTo(const OutlineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HoverOutline : public testing::TestWithParam<OutlineCase> {};
+
+// Only the five menu buttons and the load panel's " Wyczytaj " are outlined
+// in orange while the pointer is over them; the save panel's buttons and
+// field, the scroll buttons and the options buttons never are.
+TEST_P(HoverOutline, IsDrawnOnlyByItsInstances) {
+    const OutlineCase& c = GetParam();
+    GameHarness game;
+    if (*c.panel)
+        open_panel(game, c.panel, c.panel_row);
+    else
+        open_menu(game);
+    const LabelBox box = c.widget();
+    point_at(box.x + 2, box.centre_y());
+    game.frame();
+    const Rgb orange{HOVER_OUTLINE_COLOUR};
+    EXPECT_EQ(Rgb{pf::screen_pixel(box.x + box.width - 2, box.y)} == orange, c.outlined);
+    EXPECT_EQ(Rgb{pf::screen_pixel(box.x + box.width, box.centre_y())} == orange, c.outlined);
+}
+
+LabelBox panel_row_widget(int dx, const text& label) {
+    const PanelOrigin o = panel_origin();
+    return label_box(o.x + dx, o.y - 40, label);
+}
+
+const OutlineCase OUTLINE_CASES[] = {
+    {"menu_back", "", 0, [] { return menu_button(BACK, 0); }, true},
+    {"menu_load", "", 0, [] { return menu_button(" Wyczytaj ", 1); }, true},
+    {"menu_save", "", 0, [] { return menu_button(" Zapisz ", 2); }, true},
+    {"menu_options", "", 0, [] { return menu_button(" Opcje ", 3); }, true},
+    {"menu_quit", "", 0, [] { return menu_button(" Wyjscie ", 4); }, true},
+    {"load_panel_load", " Wyczytaj ", 1, [] { return panel_row_widget(170, " Wyczytaj "); }, true},
+    {"load_panel_scroll", " Wyczytaj ", 1, [] { return panel_row_widget(0, " /\\ "); }, false},
+    {"save_panel_save", " Zapisz ", 2, [] { return panel_row_widget(170, " Zapisz "); }, false},
+    {"save_panel_delete", " Zapisz ", 2, [] { return panel_row_widget(400, " Kasuj "); }, false},
+    {"save_panel_name", " Zapisz ", 2, [] { return panel_row_widget(230, " Nazwa:  "); }, false},
+    {"options_step", " Opcje ", 3,
+     [] {
+         const PanelOrigin o = panel_origin();
+         return label_box(o.x + 170, o.y - 20, "  -  ");
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Widgets, HoverOutline, testing::ValuesIn(OUTLINE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // [HUD]
+
+enum class WorldState { Running, PausedByP, MenuOpen, EditorRunning, EditorStopped };
+
+struct PauseCase {
+    const char* name;
+    WorldState state;
+    bool shown;
+};
+void PrintTo(const PauseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PauseBanner : public testing::TestWithParam<PauseCase> {};
+
+// "Pauza" stands at the screen's middle in every frame the world is stopped,
+// whoever stopped it, and never while it runs.
+TEST_P(PauseBanner, ShowsExactlyWhileTheWorldIsStopped) {
+    const PauseCase& c = GetParam();
+    GameHarness game;
+    switch (c.state) {
+        case WorldState::Running:
+            break;
+        case WorldState::PausedByP:
+            game.tap(KEY_P);
+            break;
+        case WorldState::MenuOpen:
+            open_menu(game);
+            break;
+        case WorldState::EditorRunning:
+            game.tap(KEY_F2);
+            break;
+        case WorldState::EditorStopped:
+            game.tap(KEY_F2);
+            click(game, label_box(700, 10, "* Stop"));
+            break;
+    }
+    point_at(10, 10);
+    game.frame();
+    ASSERT_EQ(simulation_running == 0, c.shown);
+    const int x0 = screen_width / 2, y0 = screen_height / 2;
+    int pause_pixels = 0;
+    for (int y = y0; y <= y0 + pf::text_height("Pauza"); ++y)
+        for (int x = x0; x <= x0 + pf::text_width("Pauza"); ++x)
+            if (pf::screen_pixel(x, y) == pf::rgb(231, 233, 228)) ++pause_pixels;
+    EXPECT_EQ(pause_pixels > 0, c.shown) << pause_pixels;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PauseBanner,
+    testing::Values(PauseCase{"running", WorldState::Running, false},
+                    PauseCase{"paused_by_p", WorldState::PausedByP, true},
+                    PauseCase{"menu_open", WorldState::MenuOpen, true},
+                    PauseCase{"editor_running", WorldState::EditorRunning, false},
+                    PauseCase{"editor_stopped", WorldState::EditorStopped, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hud, BarsAreLimitedTo100AndNotDrawnAtZeroOrInTheEditor) {
     GameHarness game;
@@ -317,8 +473,11 @@ TEST(SavePanel, ALongNameUnderKasujEditsTheNameAndNeverDeletes) {
     put_empty_saves(game, {"keep"});
     open_panel(game, " Zapisz ", 2);
     const PanelOrigin o = panel_origin();
-    dialog_file_name = "keep" + std::string(60, ' ');
+    const text typed = "keep" + std::string(60, ' ');
+    dialog_file_name = typed;
     const LabelBox kasuj = label_box(o.x + 400, o.y - 40, " Kasuj ");
+    const LabelBox field = label_box(save_field_x(), o.y - 40, field_label(" Nazwa: ", typed));
+    ASSERT_GT(field.x + field.width, kasuj.centre_x());  // the field reaches under " Kasuj "
     point_at(kasuj);
     hold_button(1);
     game.frame();
@@ -327,6 +486,10 @@ TEST(SavePanel, ALongNameUnderKasujEditsTheNameAndNeverDeletes) {
     game.frame();
     EXPECT_EQ(save_file_count, 1);
     EXPECT_TRUE(std::filesystem::exists(game.path("save/keep.dat")));
+    // No delete ran: the typed name is kept and the pointer was not moved.
+    EXPECT_EQ(dialog_file_name, typed);
+    EXPECT_EQ(pf::get_mouse_x(), kasuj.centre_x());
+    EXPECT_EQ(pf::get_mouse_y(), kasuj.centre_y());
 }
 
 TEST(SavePanel, ZapiszWithNothingChosenNeverOverwritesASave) {
@@ -337,10 +500,17 @@ TEST(SavePanel, ZapiszWithNothingChosenNeverOverwritesASave) {
     const text taken = "Random name," + pf::int_to_text(pf::random(RANDOM_SAVE_NAME_MAX));
     put_empty_saves(game, {taken.c_str()});
     pf::seed_random(77);
+    // Nothing typed and the empty entry 0 in the first row: only a random
+    // name is left, and the first one drawn is taken.
+    dialog_file_name.clear();
     file_list_first = 0;
     panel_save();
     EXPECT_EQ(std::filesystem::file_size(game.path("save/" + taken + ".dat")), 0u);
-    EXPECT_EQ(save_file_count, 2);
+    ASSERT_EQ(save_file_count, 2);
+    const text other =
+        save_file_names[1] == taken + ".dat" ? save_file_names[2] : save_file_names[1];
+    EXPECT_EQ(other.rfind("Random name,", 0), 0u) << other;
+    EXPECT_GT(std::filesystem::file_size(game.path("save/" + other)), 0u);
 }
 
 TEST(SavePanel, AHostileTypedNameTouchesNoFileAndSaysWhy) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/headless.h"
@@ -269,5 +271,66 @@ TEST(ListPanel, ClampsItsFirstRowAndScrollToAListThatShrank) {
     EXPECT_EQ(first, 9);
     pf::stop_drawing();
 }
+
+// A list far longer than the screen, as 700 saves make it: the rows run on
+// below the panel down to the screen's lower edge; the rows that start below
+// the screen cannot show and are not drawn.
+class LongList : public testing::TestWithParam<int> {
+  protected:
+    static constexpr int PANEL_X = 10, PANEL_WIDTH = 200, PANEL_HEIGHT = 100, SCROLL = 1;
+    static std::vector<text> save_names(int32_t count) {
+        std::vector<text> names(size_t(count) + 1);
+        for (int32_t i = 1; i <= count; ++i)
+            names[size_t(i)] = "Misja " + std::to_string(i) + ".dat";
+        return names;
+    }
+    // The list drawn on a cleared screen from its first save on; the
+    // texts it drew and the picture of the list's columns.
+    struct Drawn {
+        int texts;
+        std::vector<uint32_t> picture;
+    };
+    static Drawn draw(const std::vector<text>& names, int panel_y) {
+        float scroll = SCROLL;
+        int32_t first = 0;
+        EXPECT_TRUE(begin_overlay_drawing());
+        pf::draw_box(0, 0, screen_width, screen_height, pf::rgb(0, 0, 80));
+        const int before = pf::screen_text_draws();
+        draw_list_panel(names, int32_t(names.size()) - 1, scroll, first, PANEL_X, panel_y - 20,
+                        "Wyczytaj:", {PANEL_X, panel_y, PANEL_WIDTH, PANEL_HEIGHT});
+        const int texts = pf::screen_text_draws() - before;
+        pf::stop_drawing();
+        std::vector<uint32_t> picture;
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < PANEL_X + PANEL_WIDTH + 10; ++x)
+                picture.push_back(pf::screen_pixel(x, y));
+        return {texts, picture};
+    }
+};
+
+// The parameter: how many pixel lines of the lowest row the screen shows, 0
+// when a row starts exactly on the line below the screen; a negative one
+// counts from the row's height (-1: all of it but its last line).
+TEST_P(LongList, DrawsDownToTheScreensEdgeWithTheSamePicture) {
+    GameHarness game;
+    status_message.clear();
+    const std::vector<text> names = save_names(700);
+    const int row = pf::text_height(names[1]);
+    const int shown = GetParam() >= 0 ? GetParam() : row + GetParam();
+    ASSERT_TRUE(0 <= shown && shown < row) << shown;
+    // The panel stands so that a row starts `shown` lines above the bottom.
+    const int panel_y = 40 + (screen_height - shown - 40) % row;
+    const int rows_on_screen = (screen_height - 1 - panel_y) / row + 1;
+    ASSERT_LT(rows_on_screen, 700);
+    const Drawn long_list = draw(names, panel_y);
+    // The heading, and each row on the screen in black, then in green.
+    EXPECT_EQ(long_list.texts, 1 + 2 * rows_on_screen);
+    // Those rows alone, no row left to skip: the same picture.
+    const Drawn on_screen = draw(save_names(rows_on_screen), panel_y);
+    EXPECT_EQ(on_screen.texts, 1 + 2 * rows_on_screen);
+    EXPECT_TRUE(long_list.picture == on_screen.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowestRow, LongList, testing::Values(0, 1, -8, -1));
 
 }  // namespace
