@@ -7,6 +7,7 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/int8_sums.h"
 #include "simulation/passes.h"
 
 namespace {
@@ -19,7 +20,8 @@ constexpr float HELICOPTER_PROBE_OFFSET = 120;
 constexpr float VIEW_MARGIN = 100;
 constexpr float ROCKET_REACH = 6;
 constexpr float BULLET_REACH = 16;
-// A rocket always kills: it takes more than any health an int8 holds above 0.
+// A rocket kills a sleeper of 100 health or less; one above that (a file may
+// hold up to 127) is left with 26 at most.
 constexpr int32_t ROCKET_DAMAGE = 101;
 constexpr int32_t BULLET_DAMAGE = 1;
 // The body point that rockets and bullets are measured to.
@@ -103,14 +105,16 @@ void wake_up(const DormantSoldierRecord& d) {
     remove_flag = 1;
 }
 
-// Whatever the rocket's team: a sleeper keeps no watch on his own side.
+// Whatever the rocket's team: a sleeper keeps no watch on his own side. His
+// health is held at -128 as every other change of it is, so a hit never
+// brings him back.
 void meet_rockets(DormantSoldierRecord& d) {
     reset_list(rocket_list);
     while (RocketRecord* r = next_element(rocket_list)) {
         if (!(point_distance(r->x + 8, r->y + 8, d.x + HIT_POINT_X, d.y + HIT_POINT_Y) <
               ROCKET_REACH))
             continue;
-        d.health = int8_t(d.health - ROCKET_DAMAGE);
+        d.health = held_int8(int32_t{d.health} - ROCKET_DAMAGE);
         ExplosionRecord& e = *add_element(explosion_list);
         e.x = r->x;
         e.y = r->y;
@@ -127,7 +131,7 @@ void meet_bullets(DormantSoldierRecord& d) {
         if (!(point_distance(b->x, b->y, d.x + HIT_POINT_X, d.y + HIT_POINT_Y) < BULLET_REACH) ||
             b->team == d.team)
             continue;
-        d.health = int8_t(d.health - BULLET_DAMAGE);
+        d.health = held_int8(int32_t{d.health} - BULLET_DAMAGE);
         delete_element(bullet_list);
         if (d.health < 0) remove_flag = 1;
     }
