@@ -8,6 +8,7 @@
 #include "geometry/geometry.h"
 
 #include "simulation/int8_sums.h"
+#include "simulation/passenger_count.h"
 #include "simulation/passes.h"
 
 namespace {
@@ -29,6 +30,7 @@ constexpr float HIT_POINT_X = 7, HIT_POINT_Y = 16;
 
 int32_t wake = 0;
 int32_t remove_flag = 0;
+int32_t woke = 0;  // he goes on in soldier_list, seat and all
 
 // The fields that go across in both directions, each to its namesake. The
 // burst, the target's name, the pose, the animation frame and the reload time
@@ -103,6 +105,7 @@ void wake_up(const DormantSoldierRecord& d) {
     copy_carried_fields(d, s);
     s.important = d.important;
     remove_flag = 1;
+    woke = 1;
 }
 
 // Whatever the rocket's team: a sleeper keeps no watch on his own side. His
@@ -154,6 +157,7 @@ void wake_dormant_soldiers() {
     while (DormantSoldierRecord* d = next_element(dormant_soldier_list)) {
         remove_flag = 0;
         wake = 0;
+        woke = 0;
         look_for_enemy_soldiers(*d);
         look_for_enemy_helicopters(*d);
         if (near_view(*d) || d->important == 1 || wake == 1) wake_up(*d);
@@ -161,6 +165,8 @@ void wake_dormant_soldiers() {
         // without harming the soldier who has just woken.
         meet_rockets(*d);
         meet_bullets(*d);
-        if (remove_flag == 1) delete_element(dormant_soldier_list);
+        if (remove_flag != 1) continue;
+        if (woke == 0) stop_riding(d->riding_in);  // he died asleep
+        delete_element(dormant_soldier_list);
     }
 }
