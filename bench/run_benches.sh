@@ -14,7 +14,7 @@ display=${BENCH_DISPLAY:-:59}
 frames=${BENCH_FRAMES:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
-cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle
+cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "== start-up, five fresh processes"
@@ -35,6 +35,8 @@ echo "== frame work, headless"
 "$build/bench_stress_map" --headless --frames "$frames"
 echo "== the battle, headless"
 "$build/bench_battle" --headless --frames "$frames"
+echo "== record counts, headless"
+"$build/bench_record_limits"
 
 echo "== frame work, real renderer on $display"
 xvfb_pid=

@@ -48,6 +48,7 @@ void draw_placement_outline() {
 void add_editor_helicopter() {
     const PlacementPoint p = placement_point();
     if (placement_taken(helicopter_list, p)) return;
+    if (!list_has_room_for_one(ListKind::Helicopters)) return;
     HelicopterRecord& h = *add_element(helicopter_list);
     h.x = p.x;
     h.y = p.y;

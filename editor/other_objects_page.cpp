@@ -40,6 +40,7 @@ void draw_ladder_outline() {
 void add_mounted_gun() {
     const PlacementPoint p = placement_point();
     if (placement_taken(mounted_gun_list, p)) return;
+    if (!list_has_room_for_one(ListKind::MountedGuns)) return;
     MountedGunRecord* gun = add_element(mounted_gun_list);
     gun->x = p.x;
     gun->y = p.y;
@@ -51,6 +52,7 @@ void add_mounted_gun() {
 void add_ladder() {
     const PlacementPoint p = placement_point();
     if (placement_taken(ladder_list, p)) return;
+    if (!list_has_room_for_one(ListKind::Ladders)) return;
     LadderRecord* ladder = add_element(ladder_list);
     ladder->x = p.x;
     ladder->y = p.y;
@@ -62,6 +64,7 @@ void add_ladder() {
 void add_pickup() {
     const PlacementPoint p = placement_point();
     if (placement_taken(pickup_list, p)) return;
+    if (!list_has_room_for_one(ListKind::Pickups)) return;
     PickupRecord* pickup = add_element(pickup_list);
     pickup->x = p.x;
     pickup->y = p.y;

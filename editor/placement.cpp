@@ -19,8 +19,21 @@ bool placement_taken(const FixedArray<float>& xs, const FixedArray<float>& ys, i
     return position_taken == 1;
 }
 
-bool array_has_room(int32_t last, int64_t size) {
-    if (int64_t(last) + 1 < size) return true;
+namespace {
+
+bool refuse_for_want_of_room() {
     status_message = "Brak miejsca: nie można dodać więcej"_pl;
     return false;
+}
+
+}  // namespace
+
+bool array_has_room(int32_t last, int64_t size) {
+    if (int64_t(last) + 1 < size) return true;
+    return refuse_for_want_of_room();
+}
+
+bool list_has_room_for_one(ListKind list) {
+    if (list_has_room(list)) return true;
+    return refuse_for_want_of_room();
 }

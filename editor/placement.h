@@ -6,6 +6,7 @@
 
 #include "core/editor_values.h"
 #include "core/fixed_array.h"
+#include "core/list_limits.h"
 #include "core/world_list.h"
 
 struct PlacementPoint {
@@ -35,3 +36,6 @@ bool placement_taken(const FixedArray<float>& xs, const FixedArray<float>& ys, i
 // A fixed array whose last index is already its end takes no more: the add is
 // refused with a status message. True when there is room for one more.
 bool array_has_room(int32_t last, int64_t size);
+// The same for a world list at its limit (core/list_limits.h), so that every
+// map the editor makes loads whole.
+bool list_has_room_for_one(ListKind list);

@@ -73,6 +73,7 @@ void add_editor_soldier() {
     const bool active_hit = placement_taken(soldier_list, p);
     position_taken = dormant_hit || active_hit ? 1 : 0;
     if (position_taken == 1) return;
+    if (!list_has_room_for_one(ListKind::Soldiers)) return;
 
     int32_t used = 0;
     const std::vector<bool> taken = rows_in_use(used);

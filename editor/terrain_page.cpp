@@ -90,6 +90,7 @@ void add_piece() {
     terrain_piece_count = count_list(terrain_piece_list);
     if (taken) return;
     if (size_t(terrain_selected) >= terrain_set_names.size()) return;
+    if (!list_has_room_for_one(ListKind::TerrainPieces)) return;
     const int32_t number = free_piece_number(terrain_piece_count);
     if (number == 0) {
         status_message = "Brak wolnego numeru terenu: nie można dodać więcej"_pl;

@@ -47,6 +47,7 @@ bool triangle_taken(PlacementPoint p) {
 void add_triangle(const TriangleButton& button) {
     const PlacementPoint p = placement_point();
     if (triangle_taken(p)) return;
+    if (!list_has_room_for_one(ListKind::Triangles)) return;
     TriangleRecord* t = add_element(triangle_list);
     t->x1 = p.x;
     t->y1 = p.y;

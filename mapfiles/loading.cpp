@@ -91,7 +91,8 @@ void quick_save() {
     status_message = saved ? "Zapisano quicksave"_pl : "Nie udało się zapisać quicksave"_pl;
 }
 
-// A missing quick save is reported and changes nothing, the snow included.
+// A missing quick save is reported and changes nothing, the snow included;
+// what a load left out stays on the status line.
 void quick_load() {
     const bool loaded = read_map_file(QUICKSAVE);
     rescan_file_lists();
@@ -100,6 +101,7 @@ void quick_load() {
         return;
     }
     status_message = "Wyczytano quicksave";
+    if (!last_load_note.empty()) status_message += ". " + last_load_note;
     if (snow_enabled == 1) spread_snow_after_quick_load();
 }
 

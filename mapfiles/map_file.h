@@ -9,8 +9,12 @@ constexpr int MAP_HEADER_LINES = 9;
 constexpr int MAX_PIECE_ID = 1000;
 
 // Reads base.dat and base.pak into the world model. False, changing nothing
-// at all, when base.dat cannot be opened.
+// at all, when base.dat cannot be opened. A list's records past its limit
+// (core/list_limits.h) are left out, and the status line says which.
 bool read_map_file(const std::string& base);
+// What the last load left out, as read_map_file put it on the status line;
+// empty when it took every record.
+extern std::string last_load_note;
 // Writes the current world to base.dat and base.pak. Both are written under
 // temporary names first, flushed to disk and put in place together, so a
 // failure while writing or while putting them in place keeps the old pair as

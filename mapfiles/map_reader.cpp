@@ -6,7 +6,9 @@
 #include "platform/sprites.h"
 #include "platform/text.h"
 
+#include "core/list_limits.h"
 #include "core/numeric.h"
+#include "core/texts.h"
 #include "core/world.h"
 
 #include "mapfiles/image_pack.h"
@@ -36,21 +38,50 @@ struct LineReader {
     void operator()(text& t) const { t = value_line(); }
 };
 
+// The records of each list that the load left out, past the list's limit.
+int64_t left_out[LIST_KINDS] = {};
+
+// Past the list's limit a record is read all the same, so that its value
+// lines are not taken for keywords, and dropped.
 template <class Record>
-void read_list_record(WorldList<Record>& list) {
+void read_list_record(WorldList<Record>& list, ListKind kind) {
     LineReader reader;
+    if (!list_has_room(kind)) {
+        Record dropped;
+        visit_fields(reader, dropped);
+        left_out[int(kind)] += 1;
+        return;
+    }
     visit_fields(reader, *add_element(list));
+}
+
+// "Mapa za duża, pominięto: żołnierze 15, trójkąty 200", or empty.
+text left_out_note() {
+    text note;
+    for (int kind = 0; kind < LIST_KINDS; ++kind) {
+        if (left_out[kind] == 0) continue;
+        note += note.empty() ? std::string("Mapa za duża, pominięto: "_pl) : std::string(", ");
+        note += list_label(ListKind(kind));
+        note += ' ';
+        note += pf::int_to_text(left_out[kind]);
+    }
+    return note;
 }
 
 // A piece's images are the sprites piece_id + 1000 to + 4000, so an id
 // outside 1 to 1000 would write over the game's own sprites (legs, probes,
 // decorations). Such a piece still takes its four entries, so that every later
 // piece keeps its own, and is then dropped: nothing to draw, nothing to stand
-// on, nothing to save.
+// on, nothing to save. Past the limit no later piece is kept, so the entries
+// of a piece left out are not read at all.
 void read_terrain_piece() {
     TerrainPieceRecord read;
     LineReader reader;
     visit_fields(reader, read);
+    if (!list_has_room(ListKind::TerrainPieces)) {
+        left_out[int(ListKind::TerrainPieces)] += 1;
+        return;
+    }
     if (!(read.piece_id >= 1 && read.piece_id <= MAX_PIECE_ID)) {
         for (int layer = 1; layer <= 4; ++layer) pf::next_pack_file();
         return;
@@ -124,21 +155,21 @@ void read_header() {
 
 // A line that is no keyword is skipped by itself.
 void read_record(const text& keyword) {
-    if (keyword == "kolo") read_list_record(soldier_list);
-    if (keyword == "duch") read_list_record(dormant_soldier_list);
-    if (keyword == "nabuj") read_list_record(bullet_list);
-    if (keyword == "wybuch") read_list_record(explosion_list);
-    if (keyword == "trup") read_list_record(corpse_list);
-    if (keyword == "pocisk") read_list_record(rocket_list);
-    if (keyword == "apteczka") read_list_record(pickup_list);
-    if (keyword == "dym") read_list_record(smoke_list);
-    if (keyword == "krew") read_list_record(blood_list);
-    if (keyword == "karabin") read_list_record(mounted_gun_list);
-    if (keyword == "helikopter") read_list_record(helicopter_list);
+    if (keyword == "kolo") read_list_record(soldier_list, ListKind::Soldiers);
+    if (keyword == "duch") read_list_record(dormant_soldier_list, ListKind::Soldiers);
+    if (keyword == "nabuj") read_list_record(bullet_list, ListKind::Bullets);
+    if (keyword == "wybuch") read_list_record(explosion_list, ListKind::Explosions);
+    if (keyword == "trup") read_list_record(corpse_list, ListKind::Corpses);
+    if (keyword == "pocisk") read_list_record(rocket_list, ListKind::Rockets);
+    if (keyword == "apteczka") read_list_record(pickup_list, ListKind::Pickups);
+    if (keyword == "dym") read_list_record(smoke_list, ListKind::Smoke);
+    if (keyword == "krew") read_list_record(blood_list, ListKind::Blood);
+    if (keyword == "karabin") read_list_record(mounted_gun_list, ListKind::MountedGuns);
+    if (keyword == "helikopter") read_list_record(helicopter_list, ListKind::Helicopters);
     if (keyword == "teren") read_terrain_piece();
-    if (keyword == "trujkat") read_list_record(triangle_list);
-    if (keyword == "drabina") read_list_record(ladder_list);
-    if (keyword == "naprowadzka") read_list_record(guided_missile_list);
+    if (keyword == "trujkat") read_list_record(triangle_list, ListKind::Triangles);
+    if (keyword == "drabina") read_list_record(ladder_list, ListKind::Ladders);
+    if (keyword == "naprowadzka") read_list_record(guided_missile_list, ListKind::GuidedMissiles);
     if (keyword == "Checkpoint") read_waypoint();
     if (keyword == "Poloczenie") read_link();
     if (keyword == "Aozdoba") read_decoration(back_decorations());
@@ -147,6 +178,8 @@ void read_record(const text& keyword) {
 }
 
 }  // namespace
+
+text last_load_note;
 
 int64_t map_number(const std::string& line) {
     return pf::text_to_int(pf::trim(line));
@@ -159,9 +192,12 @@ bool read_map_file(const std::string& base) {
     pf::move_mouse(mouse_x, mouse_y);
     frame_counter = 0;
     empty_world();
+    for (int64_t& n : left_out) n = 0;
     while (!pf::at_end_of_file(MAP_FILE_ID)) read_record(value_line());
     finish_piece_images();
     pf::close_pack();
     pf::close_file(MAP_FILE_ID);
+    last_load_note = left_out_note();
+    if (!last_load_note.empty()) status_message = last_load_note;
     return true;
 }

@@ -7,6 +7,8 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/int8_sums.h"
+#include "simulation/passenger_count.h"
 #include "simulation/passes.h"
 
 namespace {
@@ -19,7 +21,8 @@ constexpr float HELICOPTER_PROBE_OFFSET = 120;
 constexpr float VIEW_MARGIN = 100;
 constexpr float ROCKET_REACH = 6;
 constexpr float BULLET_REACH = 16;
-// A rocket always kills: it takes more than any health an int8 holds above 0.
+// A rocket kills a sleeper of 100 health or less; one above that (a file may
+// hold up to 127) is left with 26 at most.
 constexpr int32_t ROCKET_DAMAGE = 101;
 constexpr int32_t BULLET_DAMAGE = 1;
 // The body point that rockets and bullets are measured to.
@@ -27,6 +30,7 @@ constexpr float HIT_POINT_X = 7, HIT_POINT_Y = 16;
 
 int32_t wake = 0;
 int32_t remove_flag = 0;
+int32_t woke = 0;  // he goes on in soldier_list, seat and all
 
 // The fields that go across in both directions, each to its namesake. The
 // burst, the target's name, the pose, the animation frame and the reload time
@@ -101,16 +105,19 @@ void wake_up(const DormantSoldierRecord& d) {
     copy_carried_fields(d, s);
     s.important = d.important;
     remove_flag = 1;
+    woke = 1;
 }
 
-// Whatever the rocket's team: a sleeper keeps no watch on his own side.
+// Whatever the rocket's team: a sleeper keeps no watch on his own side. His
+// health is held at -128 as every other change of it is, so a hit never
+// brings him back.
 void meet_rockets(DormantSoldierRecord& d) {
     reset_list(rocket_list);
     while (RocketRecord* r = next_element(rocket_list)) {
         if (!(point_distance(r->x + 8, r->y + 8, d.x + HIT_POINT_X, d.y + HIT_POINT_Y) <
               ROCKET_REACH))
             continue;
-        d.health = int8_t(d.health - ROCKET_DAMAGE);
+        d.health = held_int8(int32_t{d.health} - ROCKET_DAMAGE);
         ExplosionRecord& e = *add_element(explosion_list);
         e.x = r->x;
         e.y = r->y;
@@ -127,7 +134,7 @@ void meet_bullets(DormantSoldierRecord& d) {
         if (!(point_distance(b->x, b->y, d.x + HIT_POINT_X, d.y + HIT_POINT_Y) < BULLET_REACH) ||
             b->team == d.team)
             continue;
-        d.health = int8_t(d.health - BULLET_DAMAGE);
+        d.health = held_int8(int32_t{d.health} - BULLET_DAMAGE);
         delete_element(bullet_list);
         if (d.health < 0) remove_flag = 1;
     }
@@ -150,6 +157,7 @@ void wake_dormant_soldiers() {
     while (DormantSoldierRecord* d = next_element(dormant_soldier_list)) {
         remove_flag = 0;
         wake = 0;
+        woke = 0;
         look_for_enemy_soldiers(*d);
         look_for_enemy_helicopters(*d);
         if (near_view(*d) || d->important == 1 || wake == 1) wake_up(*d);
@@ -157,6 +165,8 @@ void wake_dormant_soldiers() {
         // without harming the soldier who has just woken.
         meet_rockets(*d);
         meet_bullets(*d);
-        if (remove_flag == 1) delete_element(dormant_soldier_list);
+        if (remove_flag != 1) continue;
+        if (woke == 0) stop_riding(d->riding_in);  // he died asleep
+        delete_element(dormant_soldier_list);
     }
 }

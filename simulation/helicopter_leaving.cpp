@@ -12,6 +12,7 @@
 #include "simulation/helicopter_requests.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/int8_sums.h"
+#include "simulation/passenger_count.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr float PILOT_OFFSET = 120;  // from the box corner, right and down
 constexpr int32_t PILOT_HEALTH_CAP = 100;
 constexpr int8_t PILOT_CAP_HELMET = 5;
 constexpr int8_t PISTOL = 5;
-// The lowest count a helicopter may carry: a pilot who was never counted as
-// his own passenger leaves it there, and no cycle of boarding and leaving may
-// push it further (a lower count would drive thrust and gravity past sense).
-constexpr int32_t LOWEST_PASSENGERS = -1;
 
 // Where the helicopter's position is not a number the pilot steps out at the
 // upper-left map bound instead, so no soldier starts where nothing can reach.

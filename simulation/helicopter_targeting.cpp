@@ -24,6 +24,7 @@
 #include "simulation/helicopter_steps.h"
 #include "simulation/line_of_sight.h"
 #include "simulation/list_append.h"
+#include "simulation/passenger_count.h"
 #include "simulation/scan_values.h"
 #include "simulation/soldier_grid.h"
 #include "simulation/soldiers_named.h"
@@ -211,7 +212,9 @@ void scan_helicopter_targets() {
     prepare_indexed_scan();
     for (int64_t i = 1; i <= count_list(helicopter_list); ++i) {
         const HelicopterRecord* h = select_element(helicopter_list, i - 1);
-        if (h->pilot_name == player_name || h->team == 0) continue;
+        // The player's and team 0's are not visited, so their riders are not
+        // recounted either (simulation/passenger_count.h).
+        if (!passengers_recounted(*h)) continue;
         visit(i - 1);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/world.h"
 
+#include "simulation/passenger_count.h"
 #include "simulation/soldier_keys.h"
 #include "simulation/soldier_requests.h"
 #include "simulation/soldier_steps.h"
@@ -34,10 +35,12 @@ void read_movement_keys() {
 void read_board_key(SoldierRecord& soldier) {
     request_board = 0;
     if (!pf::key_released(KEY_BOARD)) return;
-    if (soldier.riding_in.empty())
+    if (soldier.riding_in.empty()) {
         request_board = 1;
-    else
-        soldier.riding_in.clear();
+        return;
+    }
+    stop_riding(soldier.riding_in);
+    soldier.riding_in.clear();
 }
 
 // Every digit's release is read in every frame (each read uses it up), "1"

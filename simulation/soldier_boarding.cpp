@@ -12,6 +12,7 @@
 #include "geometry/distances.h"
 
 #include "simulation/int8_sums.h"
+#include "simulation/passenger_count.h"
 #include "simulation/soldier_requests.h"
 #include "simulation/soldier_steps.h"
 
@@ -106,8 +107,12 @@ void play_death_sound(const SoldierRecord& s) {
 }  // namespace
 
 void board_or_remove_soldier(SoldierRecord& soldier) {
+    // A rider who dies in his seat, or takes a pilot seat from it, rides no
+    // more; a soldier who has just become a huey's pilot was on foot before.
+    const text rode_in = soldier.riding_in;
     try_to_board(soldier);
     if (!leaves_the_list(soldier)) return;
+    stop_riding(rode_in);
     play_death_sound(soldier);
     if (soldier.health < 0) leave_remains(soldier);
     // The pass walks soldier_list with him as its current element; the walk

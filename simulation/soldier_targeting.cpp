@@ -20,6 +20,7 @@
 #include "geometry/geometry.h"
 
 #include "simulation/line_of_sight.h"
+#include "simulation/passenger_count.h"
 #include "simulation/scan_values.h"
 #include "simulation/soldier_grid.h"
 #include "simulation/soldier_steps.h"
@@ -126,8 +127,10 @@ void maybe_jump_out(const SoldierRecord& self) {
     const int32_t high = plus(plus(scan_self_x, pf::random(JUMP_WINDOW_SPREAD)), JUMP_WINDOW_MIN);
     if (!self_placed || !is_finite(self.destination_x)) return;
     const int32_t destination = to_int32(self.destination_x);
-    if (low < destination && high > destination && self.has_parachute > 0)
+    if (low < destination && high > destination && self.has_parachute > 0) {
+        stop_riding(scan_self_riding_in);
         scan_self_riding_in.assign(1, ' ');  // one blank: jumped out
+    }
 }
 
 // Measured to the corner, seen and aimed at in the middle: a visible enemy

@@ -20,6 +20,7 @@
 #include "platform/sprites.h"
 
 #include "core/editor_values.h"
+#include "core/list_limits.h"
 #include "core/scan_codes.h"
 #include "core/texts.h"
 #include "core/world.h"
@@ -483,5 +484,84 @@ TEST(AddButtonsTogether, OnlyTheSameListRefusesAPointTaken) {
         }
     }
 }
+
+// [SECTION] list limits
+
+// Records far from every view, none at a point that a row adds at.
+constexpr float FAR_AWAY = -100000;
+
+template <class R>
+void fill_far(WorldList<R>& list, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        R& r = *add_element(list);
+        r.x = FAR_AWAY;
+        r.y = FAR_AWAY;
+    }
+}
+
+struct LimitedList {
+    std::string_view list;  // as the rows name it
+    ListKind kind;
+    void (*fill)(int32_t n);
+};
+
+const LimitedList LIMITED_LISTS[] = {
+    {"mounted_gun_list", ListKind::MountedGuns, [](int32_t n) { fill_far(mounted_gun_list, n); }},
+    {"ladder_list", ListKind::Ladders, [](int32_t n) { fill_far(ladder_list, n); }},
+    {"pickup_list", ListKind::Pickups, [](int32_t n) { fill_far(pickup_list, n); }},
+    {"triangle_list", ListKind::Triangles,
+     [](int32_t n) {
+         for (int32_t i = 0; i < n; ++i) {
+             TriangleRecord& t = *add_element(triangle_list);
+             t.x1 = t.x2 = t.x3 = FAR_AWAY;
+             t.y1 = t.y2 = t.y3 = FAR_AWAY;
+         }
+     }},
+    // All of one number, so that numbers stay free for the button.
+    {"terrain_piece_list", ListKind::TerrainPieces,
+     [](int32_t n) {
+         fill_far(terrain_piece_list, n);
+         for (TerrainPieceRecord& piece : terrain_piece_list) piece.piece_id = 1;
+     }},
+    {"soldier lists", ListKind::Soldiers, [](int32_t n) { fill_far(dormant_soldier_list, n); }},
+    {"helicopter_list", ListKind::Helicopters, [](int32_t n) { fill_far(helicopter_list, n); }},
+};
+
+const LimitedList* limited_list(std::string_view list) {
+    for (const LimitedList& l : LIMITED_LISTS)
+        if (l.list == list) return &l;
+    return nullptr;
+}
+
+std::vector<AddButtonCase> rows_of_limited_lists() {
+    std::vector<AddButtonCase> rows;
+    for (const AddButtonCase& c : ADD_BUTTONS)
+        if (limited_list(c.list)) rows.push_back(c);
+    return rows;
+}
+
+class AddButtonsAtTheLimit : public testing::TestWithParam<AddButtonCase> {};
+
+// One short of its list's limit a button adds; at the limit it adds nothing
+// more and says so, so that every map the editor makes loads whole.
+TEST_P(AddButtonsAtTheLimit, AddUpToTheLimitAndThenRefuseWithAMessage) {
+    const AddButtonCase& c = GetParam();
+    const LimitedList& l = *limited_list(c.list);
+    const int32_t limit = list_limit(l.kind);
+    ShippedGame game;
+    open_editor_on_empty_world(game);
+    prepare(game, c);
+    l.fill(limit - 1 - c.count());
+    hold_frames(game, 1);
+    ASSERT_EQ(c.count(), limit);
+    EXPECT_NE(status_message, "Brak miejsca: nie można dodać więcej"_pl);
+    scroll_x -= 1;  // a free point
+    hold_frames(game, 1);
+    EXPECT_EQ(c.count(), limit);
+    EXPECT_EQ(status_message, "Brak miejsca: nie można dodać więcej"_pl);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AddButtonsAtTheLimit, testing::ValuesIn(rows_of_limited_lists()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

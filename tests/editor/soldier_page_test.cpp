@@ -12,6 +12,7 @@
 
 #include "core/editor_values.h"
 #include "core/images.h"
+#include "core/list_limits.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -253,24 +254,6 @@ TEST_F(SoldierPage, RouteRowsStayUniqueOverManyAdds) {
     EXPECT_EQ(rows.size(), size_t(soldier_count()));
 }
 
-TEST_F(SoldierPage, ATakenRowGivesTheLowestFreeOneAndNoFreeRowRefusesTheAdd) {
-    // Every row of the table but 7 and 9000 is owned by some soldier.
-    const int32_t rows = int32_t(route_table.rows());
-    ASSERT_EQ(rows, ROUTE_ROW_LIMIT + 1);
-    for (int32_t row = 0; row < rows; ++row)
-        if (row != 7 && row != 9000) put_dormant_soldier(-90000, float(row), "", int16_t(row));
-    press_add();
-    EXPECT_EQ(last_dormant().route_id, 7);
-    move_view(10);
-    press_add();
-    EXPECT_EQ(last_dormant().route_id, 9000);
-    move_view(10);
-    const int32_t before = soldier_count();
-    press_add();
-    EXPECT_EQ(soldier_count(), before);
-    EXPECT_EQ(status_message, pl("Brak miejsca: nie można dodać więcej"_pl));
-}
-
 // The draws of an add with no name digits: weapon, destination, row; then
 // the next number of the sequence.
 struct AddDraws {
@@ -314,6 +297,38 @@ TEST_F(SoldierPage, ATakenDrawnRowGivesTheLowestFreeAndKeepsTheSequence) {
     EXPECT_EQ(last_dormant().destination_x, d.destination);
     EXPECT_EQ(last_dormant().route_id, 2);
     EXPECT_EQ(pf::random(1000000), d.after);
+}
+
+// Every route row below the soldiers' limit but 7 and 3000 is owned by some
+// soldier: two adds whose drawn rows are taken get the lowest free ones, and
+// then the soldiers' limit refuses the add. The limit lies far below the
+// table's 10011 rows, so the editor never runs out of them.
+TEST_F(SoldierPage, ATakenRowGivesTheLowestFreeOneAndTheSoldiersLimitRefusesTheAdd) {
+    ASSERT_LT(SOLDIER_LIMIT, int32_t(route_table.rows()));
+    for (int32_t row = 0; row < SOLDIER_LIMIT; ++row)
+        if (row != 7 && row != 3000)
+            put_dormant_soldier(-90000, float(row), "w" + std::to_string(row), int16_t(row));
+    pending_soldier_stand_still = 0;
+    // Seeded so that the add draws a row that is taken (no name digits).
+    const auto add_drawing_a_taken_row = [](const char* name) {
+        pending_soldier_name = name;
+        for (uint64_t seed = 1;; ++seed) {
+            const int32_t row = predicted_draws(seed).row;
+            if (row < SOLDIER_LIMIT && row != 7 && row != 3000) break;
+        }
+        add_editor_soldier();
+    };
+    add_drawing_a_taken_row("Pierwszy");
+    EXPECT_EQ(last_dormant().route_id, 7);
+    move_view(10);
+    add_drawing_a_taken_row("Drugi");
+    EXPECT_EQ(last_dormant().route_id, 3000);
+    move_view(10);
+    const int32_t before = soldier_count();
+    ASSERT_EQ(before, SOLDIER_LIMIT);
+    press_add();
+    EXPECT_EQ(soldier_count(), before);
+    EXPECT_EQ(status_message, pl("Brak miejsca: nie można dodać więcej"_pl));
 }
 
 TEST_F(SoldierPage, NameDigitsAreDrawnFirst) {

@@ -357,13 +357,19 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"RocketAt6", true, 0, 6, 2, 100, false, 100, false},
                       // 127 - 101 leaves him asleep at 26.
                       HitCase{"RocketOnFullHealth", true, 0, 0, 2, 127, true, 26, false},
-                      // -100 - 101 wraps round to 55 in his int8.
-                      HitCase{"RocketWrapsHealth", true, 0, 0, 2, -100, true, 55, false},
+                      HitCase{"RocketOn101", true, 0, 0, 2, 101, true, 0, false},
+                      // -100 - 101 is held at -128, as every health change is:
+                      // wrapped to 55 it would have brought him back.
+                      HitCase{"RocketBelowTheLowestHealth", true, 0, 0, 2, -100, true, 0, true},
+                      HitCase{"RocketOnTheLowestHealth", true, 0, 0, 2, -128, true, 0, true},
                       HitCase{"BulletOfAnotherTeam", false, 10, 10, 2, 50, true, 49, false},
                       HitCase{"BulletOfHisOwnTeam", false, 0, 0, 1, 50, false, 50, false},
                       HitCase{"BulletOfTeam0", false, 0, 0, 0, 50, true, 49, false},
                       HitCase{"BulletAt16", false, 16, 0, 2, 50, false, 50, false},
-                      HitCase{"LastBulletTakesHimBelowZero", false, 0, 15.5f, 2, 0, true, 0, true}),
+                      HitCase{"LastBulletTakesHimBelowZero", false, 0, 15.5f, 2, 0, true, 0, true},
+                      // Wrapped, -128 - 1 would have been 127.
+                      HitCase{"BulletOnTheLowestHealth", false, 0, 0, 2, -128, true, 0, true},
+                      HitCase{"BulletDownToTheLowestHealth", false, 0, 0, 2, -127, true, 0, true}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dormancy, EveryBulletInReachHitsHimAndEachTakesOne) {
