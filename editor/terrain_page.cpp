@@ -46,7 +46,9 @@ text set_folder(const text& name) {
 void read_set_size() {
     if (pf::random(50) != 1) return;
     terrain_set_name = set_name(terrain_selected);
-    if (!pf::open_file_for_reading(INFO_FILE_ID, set_folder(terrain_set_name) + "info.ini")) return;
+    if (!pf::open_file_for_reading(INFO_FILE_ID, set_folder(terrain_set_name) + "info.ini",
+                                   pf::INFO_FILE_MAX_BYTES))
+        return;
     terrain_info_line1 = pf::trim(pf::read_line(INFO_FILE_ID));
     terrain_info_line2 = pf::trim(pf::read_line(INFO_FILE_ID));
     terrain_preview_width = wrap_int<int32_t>(pf::text_to_int(terrain_info_line1));

@@ -8,9 +8,10 @@
 constexpr int MAP_HEADER_LINES = 9;
 constexpr int MAX_PIECE_ID = 1000;
 
-// Reads base.dat and base.pak into the world model. False, changing nothing
-// at all, when base.dat cannot be opened. A list's records past its limit
-// (core/list_limits.h) are left out, and the status line says which.
+// Reads base.dat and base.pak into the world model, after settle_map_files.
+// False, changing nothing at all, when base.dat cannot be opened. A list's
+// records past its limit (core/list_limits.h) are left out, and the status
+// line says which.
 bool read_map_file(const std::string& base);
 // What the last load left out, as read_map_file put it on the status line;
 // empty when it took every record.
@@ -20,6 +21,11 @@ extern std::string last_load_note;
 // failure while writing or while putting them in place keeps the old pair as
 // it was; false when they could not be written or put in place.
 bool write_map_file(const std::string& base);
+// Makes whole again a pair whose save was cut off at any point (the program
+// killed, the power gone): the new pair when it was complete on disk, else
+// the old one, and removes the save's temporary files. False when some are
+// left over.
+bool settle_map_files(const std::string& base);
 
 // The number rule of map lines: text_to_int on the trimmed line.
 int64_t map_number(const std::string& line);

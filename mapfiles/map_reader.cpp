@@ -186,6 +186,7 @@ int64_t map_number(const std::string& line) {
 }
 
 bool read_map_file(const std::string& base) {
+    settle_map_files(base);
     if (!pf::open_file_for_reading(MAP_FILE_ID, base + ".dat")) return false;
     pf::open_pack(base + ".pak");
     read_header();

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -129,14 +131,28 @@ bool write_data_file(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// The pack first: the data file names the save in the lists.
+std::vector<pf::FileReplacement> map_pair(const std::string& base) {
+    return {{base + ".pak.new", base + ".pak"}, {base + ".dat.new", base + ".dat"}};
+}
+
+}  // namespace
+
+bool settle_map_files(const std::string& base) {
+    return pf::settle_replacement(map_pair(base));
+}
+
 bool write_map_file(const std::string& base) {
     // Both files are written under temporary names first and take the place of
-    // the old pair together, or not at all (the pack first).
-    const std::string data = base + ".dat", pack = base + ".pak";
-    const std::string data_new = data + ".new", pack_new = pack + ".new";
-    const bool written = write_data_file(data_new) && write_image_pack(pack_new);
-    if (written && pf::replace_files({{pack_new, pack}, {data_new, data}})) return true;
-    pf::delete_file(data_new);
-    pf::delete_file(pack_new);
+    // the old pair together, or not at all. What an earlier save cut off left
+    // is settled first: its new files are written over only when they are no
+    // longer needed.
+    if (!settle_map_files(base)) return false;
+    const std::vector<pf::FileReplacement> pair = map_pair(base);
+    const bool written = write_data_file(pair[1].new_file) && write_image_pack(pair[0].new_file);
+    if (written && pf::replace_files(pair)) return true;
+    settle_map_files(base);
     return false;
 }

@@ -1,9 +1,15 @@
 #include "mapfiles/name_lists.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include "core/world.h"
+
+#include "mapfiles/map_file.h"
 
 namespace {
 
@@ -64,8 +70,34 @@ void scan_name_list(std::vector<text>& list, int32_t& count, const std::string& 
     count = stored;
 }
 
+namespace {
+
+bool is_file(const text&, int type) {
+    return type == pf::ENTRY_FILE;
+}
+
+// A save cut off can leave its pair under temporary names, which the lists
+// do not show: each such pair is settled before its folder is listed.
+void settle_cut_saves(const std::string& folder) {
+    constexpr int TAIL = 8;
+    std::vector<text> bases;
+    walk_folder(folder, "", is_file, [&](const text& name) {
+        if (pf::len(name) <= TAIL) return;
+        const text tail = pf::right(name, TAIL);
+        if (tail != ".dat.new" && tail != ".pak.new" && tail != ".dat.old" && tail != ".pak.old")
+            return;
+        const text base = pf::left(name, pf::len(name) - TAIL);
+        if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
+    });
+    for (const text& base : bases) settle_map_files(folder + "\\" + base);
+}
+
+}  // namespace
+
 void rescan_file_lists() {
+    settle_cut_saves("mapy");
     scan_name_list(map_file_names, map_file_count, "mapy", "*.dat", is_dat_file, whole_name);
+    settle_cut_saves("save");
     scan_name_list(save_file_names, save_file_count, "save", "*.dat", is_dat_file, whole_name);
 }
 

@@ -90,8 +90,11 @@ bool examine_directory(int id, const std::string& folder, const std::string& pat
         // A name that Windows-1250 cannot spell could never be opened again.
         std::string name = utf8_to_cp1250(utf8);
         if (cp1250_to_utf8(name) != utf8) continue;
+        // A FIFO or a device (a link to one) is no file of the game: reading
+        // it would wait or never end.
         struct stat info {};
         if (::fstatat(::dirfd(dir), utf8, &info, 0) != 0) continue;
+        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
         listing->entries.push_back(
             {std::move(name), S_ISDIR(info.st_mode) ? ENTRY_FOLDER : ENTRY_FILE});
     }

@@ -79,6 +79,12 @@ void fail_file_rename(int n);
 // and fails, like every write after it. Negative: no limit. Platform set-up
 // clears it.
 void limit_disk_space(int64_t bytes);
+// Files: the layer makes n more changes on the disk (a file created, a write
+// handed to a file, a rename, a deletion, a folder made) and then none, as if
+// the program were killed right there: every later change fails and leaves
+// the disk as it is. Negative: no cut, as after a new start. Platform set-up
+// clears it.
+void cut_file_changes_after(int64_t n);
 
 // Recorded instead of shown.
 struct RecordedMessage {

@@ -102,7 +102,9 @@ bool is_png(const uint8_t* data, size_t size) {
 // data missing.
 bool load_picture_file(const std::string& game_file, Picture& out) {
     std::vector<uint8_t> bytes;
-    if (read_whole_file(game_file, bytes) && is_png(bytes.data(), bytes.size()))
+    // Only a regular file of a bounded size is taken at all.
+    if (!read_whole_file(game_file, bytes)) return false;
+    if (is_png(bytes.data(), bytes.size()))
         return load_picture_memory(bytes.data(), bytes.size(), out);
     std::string path = host_path(game_file);
     // IMG_Load also looks at the extension, which TGA files need.

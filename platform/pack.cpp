@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <sys/stat.h>
 #include <zlib.h>
 
 #include "platform/files.h"
@@ -76,7 +75,7 @@ void pack_release() {
 
 bool create_pack(const std::string& name) {
     close_current();
-    pack.handle = std::fopen(host_path(name).c_str(), "wb");
+    pack.handle = internal::create_host_file(host_path(name));
     if (pack.handle == nullptr) return false;
     pack.writing = true;
     return true;
@@ -118,15 +117,11 @@ bool close_pack() {
 
 bool open_pack(const std::string& name) {
     close_current();
-    FILE* handle = std::fopen(host_path(name).c_str(), "rb");
+    uint64_t size = 0;
+    FILE* handle = internal::open_regular_file(host_path(name), PACK_FILE_MAX_BYTES, size);
     if (handle == nullptr) return false;
-    struct stat info {};
-    if (::fstat(fileno(handle), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(handle);
-        return false;
-    }
     pack.handle = handle;
-    pack.bytes_left = uint64_t(info.st_size);
+    pack.bytes_left = size;
     return true;
 }
 

@@ -157,7 +157,11 @@ bool enable_sound_decoder(SoundDecoder decoder) {
 
 bool load_sound(int n, const std::string& file) {
     if (!service.audio_open) return false;
-    SDL_RWops* source = SDL_RWFromFile(host_path(file).c_str(), "rb");
+    // Read like every other file of the game's folders: a FIFO or a device
+    // in "dzwieki" would hold the start-up for ever.
+    std::vector<uint8_t> bytes;
+    if (!read_whole_file(file, bytes) || bytes.empty()) return false;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (source == nullptr) return false;
     // The mixer leaks a source it was told to free when it cannot recognise
     // the data, so the source is always closed here.

@@ -6,7 +6,10 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "platform/files.h"
+
 #include "tests/platform_services/services_fixture.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -97,6 +100,25 @@ TEST_F(SoundTest, MissingAndBadSoundsStaySilent) {
     EXPECT_TRUE(pf::load_sound(INT_MAX, "dzwieki\\4.wav"));
     pf::play_sound(INT_MAX);
     EXPECT_EQ(pf::recorded_sounds().size(), 1u);
+}
+
+// A FIFO or a device in "dzwieki" would hold the start-up for ever, a huge
+// file would take its memory: each is a missing sound, never opened.
+TEST_F(SoundTest, SpecialFilesAreMissingSounds) {
+    using test_support::SpecialKind;
+    for (SpecialKind kind : {SpecialKind::Fifo, SpecialKind::LinkToZero, SpecialKind::LinkToUrandom,
+                             SpecialKind::Oversized}) {
+        SCOPED_TRACE(test_support::special_kind_name(kind));
+        test_support::SpecialFile file(host("dzwieki/7.wav"), kind, tone_wav(),
+                                       pf::WHOLE_FILE_MAX_BYTES + 1);
+        ASSERT_TRUE(file.made());
+        EXPECT_FALSE(pf::load_sound(7, "dzwieki\\7.wav"));
+        EXPECT_FALSE(pf::sound_exists(7));
+        EXPECT_FALSE(file.opened());
+    }
+    // The same sound as a plain file loads.
+    ASSERT_TRUE(test_support::write_host_file(host("dzwieki/7.wav"), tone_wav()));
+    EXPECT_TRUE(pf::load_sound(7, "dzwieki\\7.wav"));
 }
 
 TEST_F(SoundTest, SetUpAgainForgetsSoundsAndRecords) {
