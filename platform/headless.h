@@ -95,6 +95,8 @@ const std::vector<RecordedMessage>& recorded_messages();
 
 struct RecordedSound {
     int sound;
+    // 0 to 100; an overlapping copy's follows set_channel_volume for its
+    // channel.
     int volume;
     bool overlapping;
     int channel;

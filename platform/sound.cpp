@@ -211,6 +211,13 @@ void set_channel_volume(int n, int volume, int channel) {
     Sound* sound = loaded_sound(n);
     if (sound == nullptr || !channel_plays(channel, n, *sound, true)) return;
     Mix_Volume(channel, mixer_volume(volume));
+    // The record of that play shows the volume it sounds at from now on.
+    if (!headless()) return;
+    for (auto it = service.recorded.rbegin(); it != service.recorded.rend(); ++it)
+        if (it->overlapping && it->channel == channel) {
+            it->volume = std::clamp(volume, 0, FULL_VOLUME);
+            return;
+        }
 }
 
 }  // namespace pf

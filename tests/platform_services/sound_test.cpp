@@ -69,6 +69,23 @@ TEST_F(SoundTest, PlaysAreRecordedWithTheirVolumes) {
     EXPECT_NE(second, sounds[0].channel);
 }
 
+// An overlapping copy is started first and given its volume after; its
+// record follows, and another copy's record keeps its own.
+TEST_F(SoundTest, AnOverlappingCopysRecordFollowsItsChannelVolume) {
+    ASSERT_TRUE(pf::load_sound(4, "dzwieki\\4.wav"));
+    const int first = pf::play_sound_overlapping(4);
+    const int second = pf::play_sound_overlapping(4);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    pf::set_channel_volume(4, 35, first);
+    pf::set_channel_volume(4, 250, second);  // held to 100
+    pf::set_channel_volume(4, 60, second);
+    const auto& sounds = pf::recorded_sounds();
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].volume, 35);
+    EXPECT_EQ(sounds[1].volume, 60);
+}
+
 TEST_F(SoundTest, RestartingReusesTheSoundsOwnChannel) {
     ASSERT_TRUE(pf::load_sound(4, "dzwieki\\4.wav"));
     pf::play_sound(4);

@@ -302,10 +302,19 @@ TEST_P(ComputerFollow, WalksJumpsAndClimbsToTheNextWaypoint) {
 }
 
 const Follow FOLLOWS[] = {
-    {"FarLeft", -300, 0, +1, 1, false},      {"FarRight", 300, 0, -1, 1, false},
-    {"Reached14Away", -14, 0, +1, 0, false}, {"NotReached15Away", -15, 0, +1, 1, false},
-    {"UnderIt4Aside", 4, 40, -1, 1, true},   {"UnderIt5Aside", 5, 40, -1, 1, false},
-    {"RightUnderIt", 0, 40, 0, 1, true},     {"AboveIt", 0, -40, 0, 1, false},
+    {"FarLeft", -300, 0, +1, 1, false},
+    {"FarRight", 300, 0, -1, 1, false},
+    {"Reached14Away", -14, 0, +1, 0, false},
+    {"NotReached15Away", -15, 0, +1, 1, false},
+    {"UnderIt4Aside", 4, 40, -1, 1, true},
+    {"UnderIt5Aside", 5, 40, -1, 1, false},
+    {"RightUnderIt", 0, 40, 0, 1, true},
+    {"AboveIt", 0, -40, 0, 1, false},
+    // The jump window's left side, and its height: only strictly below it.
+    {"UnderIt4AsideLeft", -4, 40, +1, 1, true},
+    {"UnderIt5AsideLeft", -5, 40, +1, 1, false},
+    {"APixelBelowIt", 0, 1, 0, 0, true},
+    {"LevelWithIt", 0, 0, 0, 0, false},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ComputerFollow, ::testing::ValuesIn(FOLLOWS),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -80,6 +81,21 @@ INSTANTIATE_TEST_SUITE_P(Ground, CorpseFall,
                                            FallCase{"OntoRock", Under::RockTriangle, 900, 996},
                                            FallCase{"IntoWater", Under::WaterTriangle, 900, 996}));
 
+// A triangle holding one whole pixel holds the corpse when that pixel is
+// its point (x + 23, y + 7), and lets it fall when it is a pixel beside.
+TEST_F(Corpses, ATriangleHoldsItAtThePoint23RightAnd7Down) {
+    blood_enabled = 0;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        clear_list(triangle_list);
+        clear_list(corpse_list);
+        add_point_triangle(523 + float(dx), 107 + float(dy));
+        const CorpseRecord& corpse = add_corpse(500, 100);
+        update_corpses();
+        EXPECT_EQ(corpse.y, dx == 0 && dy == 0 ? 100 : 103);
+    }
+}
+
 TEST_F(Corpses, OnlyTheTenCorpseImagesRestOnAPiece) {
     add_ground_piece(3, 0, PIECE_Y, 2000, 200, int(GROUND - PIECE_Y));
     for (int variant : {1, 10, 0, 11, -56, 127}) {
@@ -146,17 +162,15 @@ TEST_P(CorpseAge, DecidesTheFirstStep) {
     EXPECT_EQ(count_list(blood_list), c.bleeds ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loaded, CorpseAge,
-                         ::testing::Values(AgeCase{"Fresh", 0, false, true},
-                                           AgeCase{"LastBleedingFrame", 58, false, true},
-                                           AgeCase{"BledOut", 59, false, false},
-                                           AgeCase{"LastFrame", 118, false, false},
-                                           AgeCase{"EndsNow", 119, true, false},
-                                           AgeCase{"Aged120", 120, true, false},
-                                           AgeCase{"Aged126", 126, true, false},
-                                           // The oldest an int8 holds does not wrap back to young.
-                                           AgeCase{"Aged127", 127, true, false},
-                                           AgeCase{"Negative", -5, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Loaded, CorpseAge,
+    ::testing::Values(AgeCase{"Fresh", 0, false, true},
+                      AgeCase{"LastBleedingFrame", 58, false, true},
+                      AgeCase{"BledOut", 59, false, false}, AgeCase{"LastFrame", 118, false, false},
+                      AgeCase{"EndsNow", 119, true, false}, AgeCase{"Aged120", 120, true, false},
+                      AgeCase{"Aged126", 126, true, false},
+                      // The oldest an int8 holds does not wrap back to young.
+                      AgeCase{"Aged127", 127, true, false}, AgeCase{"Negative", -5, false, true}));
 
 // The rocket's centre (x + 8, y + 8) against the corpse's (x + 22, y + 8)
 // after its fall: a corpse at (1000, 500) falls to 503, its centre (1022, 511).
@@ -165,6 +179,7 @@ struct RocketCase {
     float distance;  // to the right of the corpse's centre
     int flies_right;
     bool bursts;
+    float below = 0;  // and this far below it
 };
 
 void PrintTo(const RocketCase& c, std::ostream* out) {
@@ -177,7 +192,7 @@ TEST_P(CorpseAndRocket, ARocketWithin20PixelsBurstsItIntoBlood) {
     const RocketCase& c = GetParam();
     const float angle = 30;
     add_corpse(1000, 500, 2);
-    add_rocket(1022 + c.distance - 8, 511 - 8, angle, c.flies_right);
+    add_rocket(1022 + c.distance - 8, 511 - 8 + c.below, angle, c.flies_right);
     pf::seed_random(9);
     update_corpses();
     EXPECT_EQ(count_list(rocket_list), 1);  // the rocket flies on
@@ -216,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Distances, CorpseAndRocket,
                                            RocketCase{"OnTheCentreFlyingRight", 0, 1, true},
                                            RocketCase{"JustWithin", 19.9f, 1, true},
                                            RocketCase{"At20", 20, 0, false},
+                                           RocketCase{"JustWithinBelow", 0, 0, true, 19.9f},
+                                           RocketCase{"At20Below", 0, 0, false, 20},
                                            RocketCase{"FarOff", 300, 0, false}));
 
 TEST_F(Corpses, EveryRocketThatPassesAddsABurstOfItsOwn) {
@@ -276,6 +293,24 @@ TEST_F(Corpses, APositionNoIntegerHoldsRestsOnNoPiece) {
     CorpseRecord& corpse = add_corpse(4294967296.0f, 850);
     update_corpses();
     EXPECT_EQ(corpse.y, 853);
+}
+
+// In a frame the blood moves before the corpses bleed: a corpse's newest
+// drop lies where it was bled at the end of the frame and first moves in the
+// next one.
+TEST_F(Corpses, InTheFrameLoopADropFirstMovesInTheFrameAfterItWasBled) {
+    add_corpse(500, 100);
+    ASSERT_TRUE(game.frame());
+    ASSERT_EQ(count_list(blood_list), 1);
+    EXPECT_EQ(blood_list.begin()->x, 512);
+    EXPECT_EQ(blood_list.begin()->y, 108);  // the corpse fell to 103 first
+    ASSERT_TRUE(game.frame());
+    ASSERT_EQ(count_list(blood_list), 2);
+    const BloodDropRecord& first = *select_element(blood_list, 0);
+    EXPECT_NE(std::pair(first.x, first.y), std::pair(512.0f, 108.0f));
+    const BloodDropRecord& second = *select_element(blood_list, 1);
+    EXPECT_EQ(second.x, 512);
+    EXPECT_EQ(second.y, 111);
 }
 
 TEST_F(Corpses, TheFrameLoopRunsThePassOnlyWhileTheWorldRuns) {

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         SleepCase{"OnTheScreen", false, 500, ROW_Y, 0, 1, Near::Nobody, 0, 0, 0, false, false},
         SleepCase{"OnTheRightEdge", false, 1024, ROW_Y, 0, 1, Near::Nobody, 0, 0, 0, false, false},
         SleepCase{"OnTheBottomEdge", false, 500, 768, 0, 1, Near::Nobody, 0, 0, 0, false, false},
+        SleepCase{"OnTheLeftEdge", false, 0, ROW_Y, 0, 1, Near::Nobody, 0, 0, 0, false, false},
+        SleepCase{"OnTheTopEdge", false, 500, 0, 0, 1, Near::Nobody, 0, 0, 0, false, false},
         // Most of his body is visible, but his corner is not; the margin
         // wakes him again in the same frame.
         SleepCase{"OnePixelLeft", false, -1, ROW_Y, 0, 1, Near::Nobody, 0, 0, 0, true, false},
@@ -273,6 +275,18 @@ TEST_F(Dormancy, WokenSoldiersAreAppendedInTheSleepersOrder) {
     EXPECT_EQ(order, "A B C D ");
     ASSERT_EQ(count_list(dormant_soldier_list), 1);
     EXPECT_EQ(dormant_soldier_list.begin()->name, "Dalej");
+}
+
+// The search for enemies walks every active soldier, so one woken by the
+// first of them still goes at the end of the list.
+TEST_F(Dormancy, ASleeperWokenByAnEnemyIsAppendedAtTheEnd) {
+    add_soldier(FAR_X - 500, ROW_Y, "Wrog", 2);
+    add_soldier(500, ROW_Y, "Swoj", 1);
+    add_sleeper(FAR_X, ROW_Y, 1, "Spioch");
+    wake_dormant_soldiers();
+    std::string order;
+    for (const SoldierRecord& s : soldier_list) order += s.name + " ";
+    EXPECT_EQ(order, "Wrog Swoj Spioch ");
 }
 
 // A sleeper woken earlier in the pass is an active soldier for the sleepers

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -151,8 +152,41 @@ INSTANTIATE_TEST_SUITE_P(
                       // and forth inside the frame and stays.
                       TurnCase{"OnTheWantedHeading", 45, 45, 1, 45},
                       // A quarter above: down to 44.75, then back up to 45.25.
-                      TurnCase{"AQuarterDegreeAbove", 45.25f, 45, 1, 45.25f}),
+                      TurnCase{"AQuarterDegreeAbove", 45.25f, 45, 1, 45.25f},
+                      // Exactly 360 is kept: the wanted 370 turns it to 360.5.
+                      TurnCase{"AtExactly360", 360, 10, 1, 360.5f},
+                      // Exactly 0 is kept too: the wanted -10 turns it to -0.5.
+                      TurnCase{"AtExactly0", 0, 350, 1, -0.5f},
+                      // Only above 275 is a wanted heading below 90 taken
+                      // across north; at 272 it turns the long way round.
+                      TurnCase{"At272AWanted10IsNotAcrossNorth", 272, 10, 1, 271.5f},
+                      TurnCase{"At276AWanted10IsAcrossNorth", 276, 10, 1, 276.5f},
+                      // Only below 90 is a wanted heading above 275 taken
+                      // across north the other way.
+                      TurnCase{"At89AWanted280IsAcrossNorth", 89, 280, 1, 88.5f},
+                      TurnCase{"At90AWanted280IsNotAcrossNorth", 90, 280, 1, 90.5f}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
+class MissileBearing : public Missiles, public ::testing::WithParamInterface<int> {};
+
+// The wanted heading is the bearing of the target to the degree, off the
+// diagonals too, where the two sides of a quadrant differ: a missile already
+// on it turns down half a degree and back up within the frame and stays.
+TEST_P(MissileBearing, TheWantedHeadingIsTheTargetsBearing) {
+    const float bearing = float(GetParam());
+    const Point p = moved(1000, 1000, bearing);
+    const Point t = at_bearing(p, bearing, 5000);
+    add_helicopter_centred(t.x, t.y, 2);
+    add_missile(1000, 1000, bearing);
+    update_guided_missiles();
+    EXPECT_EQ(only_missile().heading, bearing);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffTheDiagonals, MissileBearing,
+                         ::testing::Values(10, 80, 100, 170, 190, 260, 280, 350),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Bearing" + std::to_string(info.param);
+                         });
 
 TEST_F(Missiles, LaunchedAt450WithNoEnemyItKeepsFlyingRight) {
     GuidedMissileRecord& m = add_missile(1000, 1000, 450);
@@ -448,6 +482,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TriangleCase>& info) {
         return std::string(info.param.name);
     });
+
+struct ProbePointCase {
+    const char* name;
+    float x, y;
+};
+
+void PrintTo(const ProbePointCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MissileProbePoint : public Missiles, public ::testing::WithParamInterface<ProbePointCase> {};
+
+// A triangle holding one whole pixel: the missile explodes when that pixel
+// is one of its four points, and flies on when it is a pixel beside.
+TEST_P(MissileProbePoint, EachPointToThePixel) {
+    const ProbePointCase& c = GetParam();
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        clear_list(triangle_list);
+        clear_list(guided_missile_list);
+        clear_list(explosion_list);
+        add_point_triangle(c.x + float(dx), c.y + float(dy));
+        add_missile(1000, 1000, 90);
+        update_guided_missiles();
+        EXPECT_EQ(count_list(explosion_list), dx == 0 && dy == 0 ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MissileProbePoint,
+                         ::testing::Values(ProbePointCase{"Left", 1017, 1007},
+                                           ProbePointCase{"Low", 1022, 1013},
+                                           ProbePointCase{"Right", 1028, 1007},
+                                           ProbePointCase{"Top", 1022, 1002}),
+                         [](const ::testing::TestParamInfo<ProbePointCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Missiles, PickupsWithinSixteenPixelsAreDestroyedAndItExplodes) {
     // Measured from the moved missile + (4, 4): (1019, 1004).

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/keyboard.h"
 
 #include "core/world.h"
 
+#include "simulation/helicopter_keys.h"
 #include "simulation/helicopter_requests.h"
 #include "simulation/helicopter_steps.h"
+#include "simulation/passes.h"
 #include "simulation/soldier_requests.h"
 #include "simulation/soldier_steps.h"
 
@@ -477,6 +481,29 @@ TEST_F(HelicopterLeavingFrames, ADestroyedHueyPutsEveryoneOnFootAndIsGone) {
     EXPECT_EQ(pilot->y, 620);
     // The pilot came in at the end of the list.
     EXPECT_EQ(std::prev(soldier_list.end())->name, "Pilot");
+}
+
+// Enter released and the guided-missile key held in one frame of the
+// player's cobra: the leaving step comes before the weapons step, so the
+// missile that he fires as he leaves is of team 0.
+TEST_F(HelicopterLeavingFrames, AMissileFiredInTheFrameOfLeavingCarriesTeamZero) {
+    HelicopterRecord& h = add_helicopter(1000, 500, 2, "cobra", player_name);
+    h.guided_missiles = 5, h.guided_reload = 20;
+    // Enter is seen held in one frame and released in the next.
+    pf::script_key_down(KEY_HELI_EXIT);
+    pf::examine_keyboard();
+    update_helicopters();
+    ASSERT_EQ(h.has_pilot, 1);
+    pf::script_key_up(KEY_HELI_EXIT);
+    pf::script_key_down(KEY_HELI_GUIDED_MISSILE);
+    pf::examine_keyboard();
+    update_helicopters();
+    pf::script_key_up(KEY_HELI_GUIDED_MISSILE);
+    pf::examine_keyboard();
+    ASSERT_TRUE(in_soldier_list(player_name));
+    EXPECT_EQ(h.has_pilot, 0);
+    ASSERT_EQ(count_list(guided_missile_list), 1);
+    EXPECT_EQ(guided_missile_list.begin()->team, 0);
 }
 
 // The player boards by Enter in one frame's soldier pass; destroyed, his

@@ -180,6 +180,38 @@ TEST_F(HelicopterTargeting, AnyTriangleAcrossTheSightHidesTheTarget) {
     EXPECT_EQ(h.has_target, 1);
 }
 
+struct SightPointCase {
+    const char* label;
+    float blocker_x, blocker_y;
+    bool hidden;
+};
+
+void PrintTo(const SightPointCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class TargetSightPoint : public HelicopterTargeting,
+                         public ::testing::WithParamInterface<SightPointCase> {};
+
+// The soldier at (1600, 1123) is seen at (1610, 1128), level with the
+// helicopter's centre (1128, 1128): a small triangle on that line just short
+// of his sight point hides him, one just past it does not.
+TEST_P(TargetSightPoint, ASoldierIsSeenTenRightAndFiveDownOfHisCorner) {
+    const SightPointCase& c = GetParam();
+    HelicopterRecord& h = pilot_helicopter(1000, 1000, 2);
+    add_soldier(1600, 1123, "Wrog", 1);
+    add_triangle(c.blocker_x - 3, c.blocker_y - 3, c.blocker_x + 3, c.blocker_y - 3, c.blocker_x,
+                 c.blocker_y + 3);
+    scan_helicopter_targets();
+    EXPECT_EQ(h.has_target, c.hidden ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helicopters, TargetSightPoint,
+                         ::testing::Values(SightPointCase{"JustShortOfIt", 1605, 1128, true},
+                                           SightPointCase{"JustPastIt", 1615, 1128, false},
+                                           SightPointCase{"AtHisCornersHeight", 1605, 1123, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // Nothing of a skipped helicopter changes, its passengers included.
 struct SkipCase {
     const char* label;

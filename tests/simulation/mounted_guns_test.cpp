@@ -104,6 +104,42 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbeCase{"All", true, true, true, 0, 0}),
     [](const ::testing::TestParamInfo<ProbeCase>& info) { return std::string(info.param.name); });
 
+struct PieceEdgeCase {
+    const char* name;
+    float dx, dy;  // from the gun's corner, the origin probe, to the piece's
+    bool stands;
+};
+
+void PrintTo(const PieceEdgeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GunPieceEdge : public MountedGuns, public ::testing::WithParamInterface<PieceEdgeCase> {};
+
+// A probe counts on a piece only when it lies less than 3 pixels left of or
+// above the piece. A probe image of 5 x 5 would reach the ground from 4
+// pixels away; the box leaves it out.
+TEST_P(GunPieceEdge, AProbeCountsFromLessThanThreePixelsLeftOfOrAbove) {
+    const PieceEdgeCase& c = GetParam();
+    pf::create_sprite(SPRITE_PROBE_POINT, 5, 5);
+    pf::set_sprite_transparent_colour(SPRITE_PROBE_POINT, COLOUR_KEY_MAGENTA);
+    // Solid all over, 20 x 20: only the origin probe (500, 500) comes near.
+    add_ground_piece(4, 500 + c.dx, 500 + c.dy, 20, 20, 0);
+    MountedGunRecord& g = add_gun(500, 500);
+    update_mounted_guns();
+    EXPECT_EQ(g.y, c.stands ? 500 : 501);
+    EXPECT_EQ(g.tilt, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, GunPieceEdge,
+                         ::testing::Values(PieceEdgeCase{"TwoLeft", 2, -10, true},
+                                           PieceEdgeCase{"ThreeLeft", 3, -10, false},
+                                           PieceEdgeCase{"TwoAbove", -10, 2, true},
+                                           PieceEdgeCase{"ThreeAbove", -10, 3, false}),
+                         [](const ::testing::TestParamInfo<PieceEdgeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The feet turn with the mount about the centre (532, 532); the origin does
 // not.
 TEST_F(MountedGuns, TheFeetTurnWithTheMount) {

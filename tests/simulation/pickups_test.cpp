@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -167,6 +168,46 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"UnknownKindAsAMedkit", 7, Ground::Piece, true},
                       KindCase{"NegativeKindAsAMedkit", -1, Ground::Piece, true}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.label); });
+
+struct CornerCase {
+    const char* label;
+    float x, y;  // from the package's corner
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class Corners : public PickupPass, public ::testing::WithParamInterface<CornerCase> {};
+
+// A triangle holding one whole pixel holds the package when that pixel is
+// one of its four corners, and lets it fall when it is a pixel beside.
+TEST_P(Corners, EachCornerToThePixel) {
+    const CornerCase& c = GetParam();
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        clear_list(triangle_list);
+        clear_list(pickup_list);
+        add_point_triangle(1000 + c.x + float(dx), 500 + c.y + float(dy));
+        add_pickup(1000, 500, MEDKIT, 10);
+        // A fall that draws no sideways step would stay where it was too.
+        uint64_t seed = 1;
+        for (;; ++seed) {
+            pf::seed_random(seed);
+            if (pf::random(10) != 5) break;
+        }
+        pf::seed_random(seed);
+        update_pickups();
+        const PickupRecord& p = *pickup_list.begin();
+        EXPECT_EQ(p.x == 1000 && p.y == 500, dx == 0 && dy == 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PickupPass, Corners,
+    ::testing::Values(CornerCase{"TopLeft", 0, 0}, CornerCase{"TopRight", 16, 0},
+                      CornerCase{"BottomLeft", 0, 16}, CornerCase{"BottomRight", 16, 16}),
+    [](const ::testing::TestParamInfo<CornerCase>& info) { return std::string(info.param.label); });
 
 struct RemovalCase {
     const char* label;

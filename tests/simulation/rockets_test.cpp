@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/sprites.h"
@@ -105,6 +106,31 @@ TEST_F(Rockets, ARocketFasterThanTheTopKeepsItsSpeed) {
     EXPECT_EQ(r.x, 1012.0f);
     EXPECT_EQ(r.y, 497.0f);
 }
+
+struct TopSpeedCase {
+    const char* name;
+    float vx, vy;
+    bool pushed;
+};
+void PrintTo(const TopSpeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RocketTopSpeed : public Rockets, public ::testing::WithParamInterface<TopSpeedCase> {};
+
+// Only a speed below 10 gets the push; at exactly 10 it flies on as it is.
+TEST_P(RocketTopSpeed, OnlyBelowTenIsItPushed) {
+    const TopSpeedCase& c = GetParam();
+    RocketRecord& r = add_rocket(1000, 500, 0, 1, c.vx, c.vy);
+    update_rockets();
+    EXPECT_EQ(r.vx, c.pushed ? c.vx + 0.1f : c.vx);
+    EXPECT_EQ(r.vy, c.vy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RocketTopSpeed,
+                         ::testing::Values(TopSpeedCase{"ExactlyTen", 6, -8, false},
+                                           TopSpeedCase{"JustBelowTen", 6, -7.99f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A new draw of random(5) for every test, and one of random(12) inside each puff.
 TEST_F(Rockets, TheSmokeTrailDrawsInTheRulesOrder) {
@@ -243,6 +269,54 @@ TEST_F(Rockets, EveryPieceTouchedInTheFrameIsHoled) {
     EXPECT_EQ(pf::sprite_pixel(8 + 1000, 2, 18), COLOUR_KEY_MAGENTA);
     EXPECT_EQ(pf::sprite_pixel(8 + 4000, 2, 18), COLOUR_KEY_MAGENTA);
 }
+
+// A triangle does not keep the piece from its crater: one step touching
+// both holes the piece and makes one explosion.
+TEST_F(Rockets, APieceAndATriangleTouchedInOneStepGiveTheCraterAndOneExplosion) {
+    place(Target::PiecePixels);
+    place(Target::RockTriangle);
+    add_rocket(1000, 500, 0, 1, 2, 0);
+    update_rockets();
+    EXPECT_EQ(count_list(rocket_list), 0);
+    EXPECT_EQ(count_list(explosion_list), 1);
+    // The crater's centre (30, 10) in the piece; its ground starts at row 10.
+    for (int layer = 1; layer <= 4; ++layer)
+        EXPECT_EQ(pf::sprite_pixel(7 + layer * TERRAIN_IMAGE_BAND, 30, 10), COLOUR_KEY_MAGENTA)
+            << layer;
+}
+
+struct PointCase {
+    const char* name;
+    float x, y;
+};
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RocketTrianglePoint : public Rockets, public ::testing::WithParamInterface<PointCase> {};
+
+// After its step the rocket is at (1002.1, 500); its points (x + 2, y + 7),
+// (x + 7, y + 13), (x + 13, y + 7) and (x + 7, y + 2), rounded. A triangle
+// holding one whole pixel makes it explode when that pixel is one of them,
+// not when it is a pixel beside.
+TEST_P(RocketTrianglePoint, EachPointToThePixel) {
+    const PointCase& c = GetParam();
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        clear_projectile_world();
+        add_point_triangle(c.x + float(dx), c.y + float(dy));
+        add_rocket(1000, 500, 0, 1, 2, 0);
+        update_rockets();
+        EXPECT_EQ(count_list(explosion_list), dx == 0 && dy == 0 ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, RocketTrianglePoint,
+                         ::testing::Values(PointCase{"Left", 1004, 507},
+                                           PointCase{"Low", 1009, 513},
+                                           PointCase{"Right", 1015, 507},
+                                           PointCase{"Top", 1009, 502}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Both placed on the screen: the scroll moves the probe and the ground alike.
 TEST_F(Rockets, ThePixelTestIsTheSameWhereverTheCameraIs) {

@@ -250,6 +250,44 @@ TEST_F(RouteSearchEquivalence, RandomTraceBacks) {
     }
 }
 
+// A fixed graph where several waypoints lie at exactly the same distance
+// from the soldier: twelve on a circle of 500 pixels around him (3-4-5
+// triangles keep the distances whole), linked in a ring with a chord, a
+// farther one first in the list and two after; every goal from there.
+TEST_F(RouteSearchEquivalence, WaypointsAtEqualDistance) {
+    clear_waypoints();
+    const float cx = 1500, cy = 600;
+    add_waypoint(cx - 900, cy);
+    const float ring[12][2] = {{300, 400},  {400, 300},  {500, 0},     {400, -300},
+                               {300, -400}, {0, -500},   {-300, -400}, {-400, -300},
+                               {-500, 0},   {-400, 300}, {-300, 400},  {0, 500}};
+    for (const auto& p : ring) add_waypoint(cx + p[0], cy + p[1]);
+    add_waypoint(cx + 700, cy);
+    add_waypoint(cx, cy + 800);
+    for (int a = 1; a < 12; ++a) link_waypoints(a, a + 1);
+    link_waypoints(12, 1);
+    link_waypoints(0, 9);
+    link_waypoints(3, 13);
+    link_waypoints(7, 1);
+    SoldierRecord s;
+    s.route_id = 5;
+    s.x = soldier_x_at(cx);
+    s.y = soldier_y_at(cy);
+    for (int32_t goal = 0; goal <= waypoint_last; ++goal) {
+        SCOPED_TRACE("goal " + std::to_string(goal));
+        s.route_step = -1;
+        const SearchState before = take_state(s, false);
+        const uint64_t seed = seed_drawing_first(waypoint_last, goal);
+        search_route_literal(s);
+        const SearchState literal = take_state(s, true);
+        restore_state(s, before);
+        pf::seed_random(seed);
+        search_route_fast(s);
+        const SearchState fast = take_state(s, true);
+        ASSERT_TRUE(literal == fast) << difference(literal, fast);
+    }
+}
+
 // The whole game: computer soldiers walking routes over a floor for some
 // seconds, once with each method from the same start.
 struct Walk {

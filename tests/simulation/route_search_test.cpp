@@ -180,6 +180,26 @@ TEST_P(RouteSearch, ATraceThroughWaypointsWithoutLabelledNeighboursStillEnds) {
     EXPECT_EQ(route_table.at(ROUTE, 256), 3);
 }
 
+// Waypoints 1 and 3 lie 100 pixels from the soldier, 0 and 2 further: the
+// first of the nearest is the start, so the route to goal 4 runs 1 - 0 - 4
+// and not 3 - 4.
+TEST_P(RouteSearch, OfTheNearestWaypointsTheFirstIsTheStart) {
+    add_waypoint(500, 300);
+    add_waypoint(500, 400);
+    add_waypoint(800, 500);
+    add_waypoint(600, 500);
+    add_waypoint(700, 700);
+    link_waypoints(1, 0);
+    link_waypoints(0, 4);
+    link_waypoints(3, 4);
+    place_soldier_at(500, 500);
+    search_for_goal(4);
+    EXPECT_EQ(route_search_start, 1);
+    EXPECT_EQ(route_search_best_distance, 100);
+    EXPECT_EQ(route_cells(3), (std::vector<int>{4, 0, 1}));
+    EXPECT_EQ(soldier.route_step, 1);
+}
+
 struct SameStartAndGoal {
     const char* name;
     float distance;  // from the soldier's reference point to the start

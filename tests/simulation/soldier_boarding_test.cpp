@@ -51,6 +51,7 @@ struct SeatCase {
     bool expect_pilot;
     const char* expect_riding_in;
     int expect_passengers;
+    float below = 0;  // and this far below the boarding point
 };
 
 void PrintTo(const SeatCase& c, std::ostream* os) {
@@ -66,6 +67,7 @@ TEST_P(Seats, AreTakenByTeamModelAndReach) {
     SoldierRecord& s = add_soldier(1000, 500, "Kolo", c.soldier_team);
     s.riding_in = c.riding_in;
     HelicopterRecord& h = add_helicopter_beside(s, c.d, c.heli_team, c.model, c.pilot);
+    h.y += c.below;
     h.passengers = int8_t(c.passengers);
     request_board = c.request;
     board_or_remove(s);
@@ -73,7 +75,8 @@ TEST_P(Seats, AreTakenByTeamModelAndReach) {
     EXPECT_EQ(h.pilot_name, c.expect_pilot ? std::string("Kolo") : std::string(c.pilot));
     EXPECT_EQ(h.has_pilot, std::string(c.pilot) != "Pusty" || c.expect_pilot ? 1 : 0);
     EXPECT_EQ(h.passengers, c.expect_passengers);
-    if (!c.expect_pilot) {
+    // A soldier who took the seat is gone from the list, record and all.
+    if (!c.expect_pilot && in_soldier_list("Kolo")) {
         EXPECT_EQ(s.riding_in, c.expect_riding_in);
     }
 }
@@ -91,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"NeutralCannotTakeNeutral", 0, "", 0, "Pusty", "cobra", 0, 0, 1, false, "", 0},
         SeatCase{"JustWithinReach", 1, "", 0, "Pusty", "cobra", 0, 49.5f, 1, true, "", 0},
         SeatCase{"OutOfReach", 1, "", 0, "Pusty", "cobra", 0, 50, 1, false, "", 0},
+        // The boarding point is 10 down from his corner, the centre 128 down.
+        SeatCase{"JustWithinReachBelow", 1, "", 0, "Pusty", "cobra", 0, 0, 1, true, "", 0, 49.5f},
+        SeatCase{"OutOfReachBelow", 1, "", 0, "Pusty", "cobra", 0, 0, 1, false, "", 0, 50},
         SeatCase{"NotAskedToBoard", 1, "", 0, "Pusty", "cobra", 0, 0, 0, false, "", 0},
         SeatCase{"EnemyFlownHelicopterLeftAlone", 1, "", 2, "Wrog", "huey", 0, 0, 1, false, "", 0},
         SeatCase{"PassengerInAFriendlyHuey", 1, "", 1, "Pilot", "huey", 3, 0, 1, false, "Pilot", 4},

@@ -42,6 +42,7 @@ struct HitCase {
     int steps;
     int expect_health;
     int expect_rockets_left;
+    float below = 0;  // and this far below the soldier's point
 };
 
 void PrintTo(const HitCase& c, std::ostream* os) {
@@ -60,9 +61,9 @@ TEST_P(Hits, TakeHealthByDistanceAndTeam) {
     s.health = int8_t(c.health);
     for (int i = 0; i < c.count; ++i) {
         if (c.source == Source::Rocket)
-            add_rocket(s.x + 8 + c.d, s.y + 12, c.rocket_team);
+            add_rocket(s.x + 8 + c.d, s.y + 12 + c.below, c.rocket_team);
         else
-            add_explosion_beside(s, c.d);
+            add_explosion_beside(s, c.d).y += c.below;
     }
     const int explosions_before = count_list(explosion_list);
     for (int i = 0; i < c.steps; ++i) apply_soldier_damage(s);
@@ -95,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"ExplosionAt60", E, 0, 0, 60, 1, 100, 1, 99, 0},
                       HitCase{"ExplosionInside70", E, 3, 0, 69.5f, 1, 100, 1, 99, 0},
                       HitCase{"ExplosionAt70", E, 3, 0, 70, 1, 100, 1, 100, 0},
+                      // Below the soldier: the explosion's centre is 16 down
+                      // from its corner, the soldier's point 16 down from his.
+                      HitCase{"ExplosionInside20Below", E, 1, 0, 0, 1, 100, 1, -1, 0, 19.5f},
+                      HitCase{"ExplosionAt20Below", E, 1, 0, 0, 1, 100, 1, 49, 0, 20},
+                      HitCase{"EnemyRocketInReachBelow", R, 1, 2, 0, 1, 100, 1, -51, 0, 14.5f},
+                      HitCase{"EnemyRocketOutOfReachBelow", R, 1, 2, 0, 1, 100, 1, 100, 1, 15},
                       HitCase{"ExplosionHurtsInEveryStep", E, 1, 0, 65, 1, 100, 3, 97, 0},
                       HitCase{"ExplosionHurtsInEveryStepAt30", E, 1, 0, 30, 1, 100, 2, -2, 0},
                       // 100 - 303 would wrap to 53: the soldier stays dead instead
@@ -244,6 +251,7 @@ struct PackCase {
     float reach;  // from the soldier's point to the pack's
     int steps;
     int expect_health, expect_rockets, expect_amount;
+    float below = 0;  // and this far below the soldier's point
 };
 
 void PrintTo(const PackCase& c, std::ostream* os) {
@@ -259,7 +267,8 @@ TEST_P(Packs, GiveOneUnitPerStepUpToTheLimit) {
     SoldierRecord& s = add_soldier(1000, 500, "Kolo", 1);
     s.health = int8_t(c.health);
     s.rockets = int8_t(c.rockets);
-    const PickupRecord& p = add_pickup(s.x + 7 - 4 + c.reach, s.y + 16 - 4, c.kind, c.amount);
+    const PickupRecord& p =
+        add_pickup(s.x + 7 - 4 + c.reach, s.y + 16 - 4 + c.below, c.kind, c.amount);
     for (int i = 0; i < c.steps; ++i) apply_soldier_damage(s);
     EXPECT_EQ(s.health, c.expect_health);
     EXPECT_EQ(s.rockets, c.expect_rockets);
@@ -275,6 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PackCase{"MedkitInsideReach", 0, 50, 0, 10, 24.5f, 1, 51, 0, 9},
                       PackCase{"MedkitOutOfReach", 0, 50, 0, 10, 25, 1, 50, 0, 10},
                       PackCase{"MedkitBelowReach", 0, 50, 0, 10, -24.5f, 1, 51, 0, 9},
+                      // The pack's point is 4 down from its corner, the
+                      // soldier's 16 down from his.
+                      PackCase{"MedkitInsideReachBelow", 0, 50, 0, 10, 0, 1, 51, 0, 9, 24.5f},
+                      PackCase{"MedkitOutOfReachBelow", 0, 50, 0, 10, 0, 1, 50, 0, 10, 25},
                       // the pack pass removes it later in the frame
                       PackCase{"EmptyMedkitStillGives", 0, 50, 0, 0, 0, 1, 51, 0, -1},
                       PackCase{"LowestAmountStaysLowest", 0, 50, 0, -128, 0, 2, 52, 0, -128},
@@ -300,6 +313,17 @@ TEST_F(DamageStep, EveryPackWithinReachGivesOne) {
     EXPECT_EQ(a.amount, 9);
     EXPECT_EQ(b.amount, 9);
     EXPECT_EQ(c.amount, 9);
+}
+
+// The pack comes before the explosions: at full health the medkit gives
+// nothing, and then the explosion 65 pixels off takes 1.
+TEST_F(DamageStep, APackIsTakenFromBeforeTheExplosionsHurt) {
+    SoldierRecord& s = add_soldier(1000, 500, "Kolo", 1);
+    const PickupRecord& p = add_pickup(s.x + 3, s.y + 12, 0, 10);
+    add_explosion_beside(s, 65);
+    apply_soldier_damage(s);
+    EXPECT_EQ(s.health, 99);
+    EXPECT_EQ(p.amount, 10);
 }
 
 // In the running game: the soldier pass takes from the pack before the pack

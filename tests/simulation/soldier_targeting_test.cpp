@@ -20,6 +20,8 @@
 namespace {
 
 constexpr uint64_t SEED = 4711;
+// The jump-out window's draws are random(5).
+constexpr int32_t JUMP_DRAW = 5;
 const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 
 class Targeting : public ::testing::Test {
@@ -480,6 +482,108 @@ TEST_F(Targeting, ASeatGivesASoldierWithNoPositionOneAgain) {
     EXPECT_EQ(rider.y, 610);
     EXPECT_EQ(rider.riding_in, "Pilot");
     expect_draws_made(2);
+}
+
+// A rock triangle 6 pixels wide around (x, y), across a sight line there.
+void add_blocker_around(float x, float y) {
+    add_triangle(x - 3, y - 3, x + 3, y - 3, x, y + 3);
+}
+
+struct SightPointCase {
+    const char* name;
+    float blocker_x, blocker_y;
+    bool hidden;
+};
+void PrintTo(const SightPointCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TargetingSightPoint : public Targeting,
+                            public ::testing::WithParamInterface<SightPointCase> {};
+
+// He at (0, 0) looks from (10, 5), and the enemy at (500, 0) is seen at
+// (510, 5): a small triangle on that line near either end hides him, one
+// just beyond either end does not.
+TEST_P(TargetingSightPoint, TheSightRunsBetweenThePointsTenRightAndFiveDownOfTheCorners) {
+    const SightPointCase& c = GetParam();
+    SoldierRecord& self = add_soldier(0, 0, "self", 1);
+    add_soldier(500, 0, "enemy", 2);
+    add_blocker_around(c.blocker_x, c.blocker_y);
+    target_soldiers();
+    EXPECT_EQ(self.has_target, c.hidden ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SightPoints, TargetingSightPoint,
+    ::testing::Values(SightPointCase{"JustAfterHisSightPoint", 15, 5, true},
+                      SightPointCase{"JustBeforeHisSightPoint", 5, 5, false},
+                      SightPointCase{"JustBeforeTheEnemysSightPoint", 505, 5, true},
+                      SightPointCase{"JustAfterTheEnemysSightPoint", 515, 5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Seeds the generator so that the jump-out window's two draws, the low
+// side's first, give low and high.
+void seed_window_draws(int32_t low, int32_t high) {
+    for (uint64_t seed = 1;; ++seed) {
+        pf::seed_random(seed);
+        const int32_t first = pf::random(JUMP_DRAW);
+        const int32_t second = pf::random(JUMP_DRAW);
+        if (first == low && second == high) {
+            pf::seed_random(seed);
+            return;
+        }
+    }
+}
+
+struct JumpEdgeCase {
+    const char* name;
+    int32_t draw;            // both window draws
+    int destination_offset;  // from the seat's x
+    bool jumps;
+};
+void PrintTo(const JumpEdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TargetingJumpEdge : public Targeting, public ::testing::WithParamInterface<JumpEdgeCase> {};
+
+// Seat x 1147: the window reaches from 5 pixels (draws of 0) to 10 pixels
+// (draws of 5) either side, its ends left out.
+TEST_P(TargetingJumpEdge, TheEndsOfTheWindowAreLeftOut) {
+    const JumpEdgeCase& c = GetParam();
+    add_helicopter(1000, 500, "Pilot", 2).horizontal_speed = 2;
+    SoldierRecord& rider = add_soldier(0, 0, "rider", 2);
+    rider.riding_in = "Pilot";
+    rider.has_parachute = 1;
+    rider.destination_x = float(1147 + c.destination_offset) + 0.25f;
+    seed_window_draws(c.draw, c.draw);
+    target_soldiers();
+    EXPECT_EQ(rider.riding_in, c.jumps ? " " : "Pilot");
+}
+
+INSTANTIATE_TEST_SUITE_P(JumpOut, TargetingJumpEdge,
+                         ::testing::Values(JumpEdgeCase{"FourLeftWithDrawsOf0", 0, -4, true},
+                                           JumpEdgeCase{"FiveLeftWithDrawsOf0", 0, -5, false},
+                                           JumpEdgeCase{"FourRightWithDrawsOf0", 0, 4, true},
+                                           JumpEdgeCase{"FiveRightWithDrawsOf0", 0, 5, false},
+                                           JumpEdgeCase{"NineLeftWithDrawsOf5", 5, -9, true},
+                                           JumpEdgeCase{"TenLeftWithDrawsOf5", 5, -10, false},
+                                           JumpEdgeCase{"NineRightWithDrawsOf5", 5, 9, true},
+                                           JumpEdgeCase{"TenRightWithDrawsOf5", 5, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Within one helicopter's visit the personal target is sought after the
+// helicopter itself, so a nameless soldier in sight takes the aim from the
+// enemy helicopter that the same visit found.
+TEST_F(Targeting, ThePersonalTargetIsSoughtAfterTheHelicopterOfTheSameVisit) {
+    SoldierRecord& self = add_soldier(0, 0, "self", 1);
+    add_soldier(500, 20, "", 1);
+    add_helicopter(200, -300, "Pilot", 2);  // its centre (328, -172) in sight
+    target_soldiers();
+    const std::vector<int32_t> d = replay_draws({25, 32});
+    EXPECT_EQ(self.has_target, 1);
+    EXPECT_EQ(self.aim_x, float(500 + d[0]));
+    EXPECT_EQ(self.aim_y, float(20 + d[1]));
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, f
     return t;
 }
 
+// Corners (x - 1, y), (x + 1, y - 1) and (x, y + 1): an area of 1.5 with no
+// whole pixel on its sides but the corners holds one pixel inside, and the
+// corners' mean, the reference of the inside test, is that pixel.
+TriangleRecord& add_point_triangle(float x, float y, int material) {
+    return add_triangle(x - 1, y, x + 1, y - 1, x, y + 1, material);
+}
+
 void add_rock_floor(float top_y, float left, float right) {
     add_triangle(left, top_y, right, top_y, (left + right) / 2, top_y + 3000);
 }

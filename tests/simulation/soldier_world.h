@@ -18,6 +18,9 @@ void make_probe_images();
 SoldierRecord& add_soldier(float x, float y, const std::string& name = "", int team = 0);
 TriangleRecord& add_triangle(float x1, float y1, float x2, float y2, float x3, float y3,
                              int material = 1);
+// A triangle whose only whole pixel strictly inside is (x, y): a point probe
+// placed one pixel off that pixel finds nothing in it.
+TriangleRecord& add_point_triangle(float x, float y, int material = 1);
 // A wide rock triangle whose top side lies level at top_y.
 void add_rock_floor(float top_y, float left = -2000, float right = 6000);
 // On a level triangle side at top_y a soldier never quite rests: whether the

@@ -123,11 +123,31 @@ INSTANTIATE_TEST_SUITE_P(
                       FlashCase{"UpRight", 200, -200, RIGHT_FLASH, {15, -15}, {15, 15}},
                       FlashCase{"DownRight", 200, 200, RIGHT_FLASH, {15, 15}, {15, -15}},
                       FlashCase{"UpLeft", -200, -200, LEFT_FLASH, {15, 15}, {-15, 15}},
+                      // Aimed a pixel from the reference point: the flash
+                      // turns by what is left of (x + 4, y - 3) after rounding.
+                      FlashCase{"OnePixelDownRight", 1, 1, RIGHT_FLASH, {15, 15}, {15, -15}},
+                      FlashCase{"TwoPixelsLeft", -2, 0, LEFT_FLASH, {-25, 0}, {0, -15}},
                       // Straight up: an infinite quotient, a quarter turn.
                       FlashCase{"StraightUp", 0, -200, LEFT_FLASH, {0, 25}, {25, 0}},
                       // On the reference point: no direction, left upright.
                       FlashCase{"OnTheReferencePoint", 0, 0, LEFT_FLASH, {25, 0}, {0, 15}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Upright, the 60 x 8 flash covers the screen from (281, 181), 19 pixels
+// left of and above the soldier's corner, to (340, 188).
+TEST_F(Backblast, TheFlashIsShownNineteenPixelsLeftOfAndAboveTheSoldier) {
+    bazooka_soldier(200, 0);
+    request_fire = 1;
+    ASSERT_TRUE(game.frame());
+    ASSERT_EQ(count_list(rocket_list), 1);
+    const auto pixel = [](int x, int y) { return Rgb(pf::screen_pixel(x, y)); };
+    EXPECT_EQ(pixel(281, 181), Rgb(RIGHT_FLASH));
+    EXPECT_EQ(pixel(340, 188), Rgb(RIGHT_FLASH));
+    EXPECT_NE(pixel(280, 181), Rgb(RIGHT_FLASH));
+    EXPECT_NE(pixel(281, 180), Rgb(RIGHT_FLASH));
+    EXPECT_NE(pixel(341, 188), Rgb(RIGHT_FLASH));
+    EXPECT_NE(pixel(340, 189), Rgb(RIGHT_FLASH));
+}
 
 TEST_F(Backblast, NoFlashWithoutALaunch) {
     SoldierRecord& s = bazooka_soldier(200, 0);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/headless.h"
 
 #include "core/sounds.h"
@@ -345,5 +346,47 @@ TEST_F(WeaponsTest, AGunShotTakesTheRequestBeforeTheMountedGun) {
     ASSERT_EQ(count_list(bullet_list), 2);
     EXPECT_NEAR(std::abs(gun.gun_angle - 90), 0.5, 1e-4);
 }
+
+// Each bullet of a mounted gun leaves from its corner + 28 + random(5) on
+// either axis: over many shots every offset from 28 to 33 comes up, and no
+// other.
+TEST_F(WeaponsTest, AMountedGunsBulletLeavesFromAJitterOf28To33) {
+    SoldierRecord& s = armed_soldier(WEAPON_NONE);
+    const MountedGunRecord& gun = add_mounted_gun(512 - 32, 515 - 32);
+    pf::seed_random(17);
+    std::set<float> xs, ys;
+    for (int frame = 0; frame < 200; ++frame) {
+        clear_list(bullet_list);
+        weapons_frame(s, true);
+        ASSERT_EQ(count_list(bullet_list), 1);
+        xs.insert(bullet_list.begin()->x - gun.x);
+        ys.insert(bullet_list.begin()->y - gun.y);
+    }
+    const std::set<float> offsets = {28, 29, 30, 31, 32, 33};
+    EXPECT_EQ(xs, offsets);
+    EXPECT_EQ(ys, offsets);
+}
+
+class MountedGunAndLauncher : public WeaponsTest, public ::testing::WithParamInterface<int> {};
+
+// The mounted guns come before the launchers in the step: the held request
+// fires the gun, and the launcher then takes it in the same frame.
+TEST_P(MountedGunAndLauncher, TheMountedGunFiresBeforeTheLauncherTakesTheRequest) {
+    SoldierRecord& s = armed_soldier(GetParam());
+    add_mounted_gun(512 - 32, 515 - 32);
+    weapons_frame(s, true);
+    EXPECT_EQ(count_list(bullet_list), 1);
+    EXPECT_EQ(count_list(rocket_list) + count_list(guided_missile_list) + count_list(grenade_list),
+              1);
+    EXPECT_EQ(request_fire, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launchers, MountedGunAndLauncher,
+                         ::testing::Values(WEAPON_BAZOOKA, WEAPON_GUIDED_MISSILE, WEAPON_GRENADE),
+                         [](const auto& info) {
+                             return std::string(info.param == WEAPON_BAZOOKA   ? "Bazooka"
+                                                : info.param == WEAPON_GRENADE ? "Grenade"
+                                                                               : "Launcher");
+                         });
 
 }  // namespace

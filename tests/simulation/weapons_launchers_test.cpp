@@ -290,4 +290,43 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchSoundCase{"Grenade", WEAPON_GRENADE, 1, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct LaunchVolumeCase {
+    const char* label;
+    int weapon;
+    float distance;  // from the viewer point
+    int volume;
+};
+
+void PrintTo(const LaunchVolumeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class LaunchVolume : public WeaponsTest, public ::testing::WithParamInterface<LaunchVolumeCase> {};
+
+// A launch sounds at 100 less a thirtieth of the distance from the viewer
+// point, so from 3000 pixels on it is silent.
+TEST_P(LaunchVolume, FallsByOneForEveryThirtyPixels) {
+    const LaunchVolumeCase& c = GetParam();
+    if (!load_weapon_sounds(game)) GTEST_SKIP() << "no dummy audio";
+    SoldierRecord& s = armed_soldier(c.weapon);
+    // Along a 3-4-5 triangle, so that the distance is exact.
+    viewer_x = int32_t(std::lround(s.x + 12 + c.distance * 0.6));
+    viewer_y = int32_t(std::lround(s.y + 16 - c.distance * 0.8));
+    const size_t before = pf::recorded_sounds().size();
+    weapons_frame(s, true);
+    ASSERT_EQ(launched(c.weapon), 1);
+    const auto& sounds = pf::recorded_sounds();
+    ASSERT_EQ(sounds.size(), before + 1);
+    EXPECT_EQ(sounds.back().volume, c.volume);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, LaunchVolume,
+    ::testing::Values(LaunchVolumeCase{"BazookaNear", WEAPON_BAZOOKA, 0, 100},
+                      LaunchVolumeCase{"BazookaAt300", WEAPON_BAZOOKA, 300, 90},
+                      LaunchVolumeCase{"LauncherAt1500", WEAPON_GUIDED_MISSILE, 1500, 50},
+                      LaunchVolumeCase{"LauncherAt2970", WEAPON_GUIDED_MISSILE, 2970, 1},
+                      LaunchVolumeCase{"BazookaAt3000", WEAPON_BAZOOKA, 3000, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
