@@ -60,6 +60,9 @@ void script_key_up(int code);
 // A key that types text (UTF-8 as a keyboard layout would give it):
 // down with its character; script_key_up later lets it arrive.
 void script_typing_key_down(int code, const std::string& utf8_text);
+// Text on its own, for the key pressed last: an input method may send it
+// after that key went up.
+void script_text(const std::string& utf8_text);
 // A device that reports only how far it moved.
 void script_mouse_motion(int dx, int dy);
 // A device that reports where it points (tablet, remote desktop, a tool that
