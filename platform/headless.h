@@ -41,6 +41,11 @@ struct HeadlessConfig {
     // Message boxes are recorded, then fail to show as on a desktop without
     // a dialog helper: their title and text go to standard error.
     bool message_box_fails = false;
+    // A box that stays open, shown by a process of its own as on a desktop:
+    // while it is open its person sends the game this signal (SIGTERM or
+    // SIGINT); left alone, it is closed with OK after some seconds. 0: boxes
+    // close at once.
+    int signal_while_box_open = 0;
 };
 
 void enable_headless(const HeadlessConfig& config);
@@ -87,6 +92,8 @@ void limit_disk_space(int64_t bytes);
 struct RecordedMessage {
     std::string title;  // Windows-1250
     std::string text;
+    // Closed (or never shown) because the game was asked to quit.
+    bool ended_by_quit = false;
 };
 const std::vector<RecordedMessage>& recorded_messages();
 
