@@ -26,7 +26,9 @@ constexpr Uint32 BOX_POLL_MS = 10;
 // A headless box left alone is closed by its person after this long.
 constexpr unsigned HEADLESS_BOX_OPEN_S = 10;
 
-bool sdl_box(const std::string& utf8_title, const std::string& utf8_text, SDL_Window* parent) {
+// The box itself; a headless one "shows" unless told to fail.
+bool show_now(const std::string& utf8_title, const std::string& utf8_text, SDL_Window* parent) {
+    if (headless()) return !internal::headless_config().message_box_fails;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, utf8_title.c_str(),
                                     utf8_text.c_str(), parent) == 0;
 }
@@ -41,12 +43,10 @@ bool sdl_box(const std::string& utf8_title, const std::string& utf8_text, SDL_Wi
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     if (headless()) {
-        const HeadlessConfig& config = internal::headless_config();
-        kill(getppid(), config.signal_while_box_open);
+        kill(getppid(), internal::headless_config().signal_while_box_open);
         sleep(HEADLESS_BOX_OPEN_S);
-        _exit(config.message_box_fails ? 1 : 0);
     }
-    _exit(sdl_box(utf8_title, utf8_text, parent) ? 0 : 1);
+    _exit(show_now(utf8_title, utf8_text, parent) ? 0 : 1);
 }
 
 // SDL's box waits for its OK in a loop of its own, where a SIGTERM or SIGINT
@@ -57,7 +57,7 @@ BoxEnd show_in_own_process(const std::string& title, const std::string& text, SD
     const std::string utf8_title = cp1250_to_utf8(title), utf8_text = cp1250_to_utf8(text);
     const pid_t child = fork();
     if (child < 0)
-        return sdl_box(utf8_title, utf8_text, parent) ? BoxEnd::Closed : BoxEnd::NotShown;
+        return show_now(utf8_title, utf8_text, parent) ? BoxEnd::Closed : BoxEnd::NotShown;
     if (child == 0) box_process(utf8_title, utf8_text, parent);
     setpgid(child, child);
     int status = 0;
