@@ -41,6 +41,11 @@ struct HeadlessConfig {
     // Message boxes are recorded, then fail to show as on a desktop without
     // a dialog helper: their title and text go to standard error.
     bool message_box_fails = false;
+    // A box that stays open, shown by a process of its own as on a desktop:
+    // while it is open its person sends the game this signal (SIGTERM or
+    // SIGINT); left alone, it is closed with OK after some seconds. 0: boxes
+    // close at once.
+    int signal_while_box_open = 0;
 };
 
 void enable_headless(const HeadlessConfig& config);
@@ -60,6 +65,9 @@ void script_key_up(int code);
 // A key that types text (UTF-8 as a keyboard layout would give it):
 // down with its character; script_key_up later lets it arrive.
 void script_typing_key_down(int code, const std::string& utf8_text);
+// Text on its own, for the key pressed last: an input method may send it
+// after that key went up.
+void script_text(const std::string& utf8_text);
 // A device that reports only how far it moved.
 void script_mouse_motion(int dx, int dy);
 // A device that reports where it points (tablet, remote desktop, a tool that
@@ -90,6 +98,8 @@ void cut_file_changes_after(int64_t n);
 struct RecordedMessage {
     std::string title;  // Windows-1250
     std::string text;
+    // Closed (or never shown) because the game was asked to quit.
+    bool ended_by_quit = false;
 };
 const std::vector<RecordedMessage>& recorded_messages();
 

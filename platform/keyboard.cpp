@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <array>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "platform/headless.h"
@@ -18,12 +19,35 @@ constexpr int KEY_BACKSPACE = 14;
 constexpr int KEY_ENTER = 28;
 constexpr int KEY_KEYPAD_ENTER = 156;
 
+// A key that went up, for typed_characters: its character as the press gave
+// it, and whether the key was down at the previous call.
+struct TypedRelease {
+    int code;
+    int character;
+    bool held_at_last_call;
+};
+// More than any burst of typing between two frames; later releases are lost.
+constexpr size_t MAX_TYPED_RELEASES = 1024;
+
 struct KeyboardState {
     bool open = false;
     std::array<bool, KEY_CODE_COUNT> live{};      // as the events left it
     std::array<bool, KEY_CODE_COUNT> snapshot{};  // this frame's copy
+    // Pressed by the events that the last snapshot took in.
+    std::array<bool, KEY_CODE_COUNT> pressed_in_frame{};
+    // key_released: a call saw the key down (mark); that press has gone up
+    // since and is reported by the next call (owed).
     std::array<bool, KEY_CODE_COUNT> release_mark{};
-    std::array<bool, KEY_CODE_COUNT> down_at_last_typing{};
+    std::array<bool, KEY_CODE_COUNT> release_owed{};
+    // Presses that came and went between two snapshots, not yet reported.
+    std::array<int, KEY_CODE_COUNT> quick_releases{};
+    // key_released was called for the code since the last snapshot.
+    std::array<bool, KEY_CODE_COUNT> asked{};
+    // Down at the previous typed_characters call and not gone up since.
+    std::array<bool, KEY_CODE_COUNT> held_at_last_typing{};
+    // The releases typed_characters has still to give, in the order they came.
+    std::vector<TypedRelease> typed;
+    bool typing_asked = false;
     // The Windows-1250 byte that the layout gave the key's last press.
     std::array<int, KEY_CODE_COUNT> character{};
     int last_pressed = 0;
@@ -57,6 +81,45 @@ int typed_character(int code) {
     return keys.character[code];
 }
 
+// A press seen by a caller is owed to the next call, whenever it comes; a
+// press that came and went between two snapshots was seen by nobody and
+// counts for this frame's callers only. The same holds for the typing.
+void key_went_up(int code) {
+    if (keys.release_mark[code]) {
+        keys.release_mark[code] = false;
+        keys.release_owed[code] = true;
+    } else if (keys.pressed_in_frame[code]) {
+        ++keys.quick_releases[code];
+    }
+    const bool held = keys.held_at_last_typing[code];
+    if (!held && !keys.pressed_in_frame[code]) return;
+    keys.held_at_last_typing[code] = false;
+    if (keys.typed.size() < MAX_TYPED_RELEASES)
+        keys.typed.push_back({code, typed_character(code), held});
+}
+
+// A layout may send a key's text after the key went up: it belongs to that
+// release.
+void text_after_release(int code) {
+    for (auto it = keys.typed.rbegin(); it != keys.typed.rend(); ++it) {
+        if (it->code != code) continue;
+        if (it->character == NO_CHARACTER) it->character = typed_character(code);
+        return;
+    }
+}
+
+// What nobody asked for in the frame that brought it is not kept for later:
+// a key tapped while no field listened does not type into the next one.
+void forget_unasked() {
+    for (int code = 0; code < KEY_CODE_COUNT; ++code)
+        if (!keys.asked[code]) keys.quick_releases[code] = 0;
+    keys.asked.fill(false);
+    keys.pressed_in_frame.fill(false);
+    if (!keys.typing_asked)
+        std::erase_if(keys.typed, [](const TypedRelease& r) { return !r.held_at_last_call; });
+    keys.typing_asked = false;
+}
+
 }  // namespace
 
 namespace internal {
@@ -67,6 +130,7 @@ void keyboard_event(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             int code = game_key_from_scancode(event.key.keysym.scancode);
             if (!valid_code(code)) return;
+            if (!keys.live[code]) keys.pressed_in_frame[code] = true;
             keys.live[code] = true;
             if (!event.key.repeat) keys.character[code] = NO_CHARACTER;
             keys.last_pressed = code;
@@ -74,17 +138,21 @@ void keyboard_event(const SDL_Event& event) {
         }
         case SDL_KEYUP: {
             int code = game_key_from_scancode(event.key.keysym.scancode);
-            if (valid_code(code)) keys.live[code] = false;
+            if (!valid_code(code) || !keys.live[code]) return;
+            keys.live[code] = false;
+            key_went_up(code);
             break;
         }
         case SDL_TEXTINPUT: {
             // The text belongs to the key pressed just before it.
-            if (!valid_code(keys.last_pressed)) return;
+            const int code = keys.last_pressed;
+            if (!valid_code(code)) return;
             std::string_view text(event.text.text);
             if (text.empty()) return;
             size_t i = 0;
             int character = unicode_to_cp1250(next_utf8_code(text, i));
-            keys.character[keys.last_pressed] = character >= ' ' ? character : NO_CHARACTER;
+            keys.character[code] = character >= ' ' ? character : NO_CHARACTER;
+            if (!keys.live[code]) text_after_release(code);
             break;
         }
         default:
@@ -114,6 +182,7 @@ bool init_keyboard() {
 }
 
 void examine_keyboard() {
+    forget_unasked();
     internal::poll_events();
     keys.snapshot = keys.live;
 }
@@ -124,25 +193,27 @@ bool key_pushed(int code) {
 
 bool key_released(int code) {
     if (!valid_code(code)) return false;
-    if (keys.snapshot[code]) {
-        keys.release_mark[code] = true;
-        return false;
+    keys.asked[code] = true;
+    bool released = false;
+    if (keys.release_owed[code]) {
+        keys.release_owed[code] = false;
+        released = true;
+    } else if (keys.quick_releases[code] > 0) {
+        --keys.quick_releases[code];
+        released = true;
     }
-    if (keys.release_mark[code]) {
-        keys.release_mark[code] = false;
-        return true;
-    }
-    return false;
+    // Down now: a press after the one reported, if any.
+    if (keys.snapshot[code]) keys.release_mark[code] = true;
+    return released;
 }
 
 std::string typed_characters() {
+    keys.typing_asked = true;
     std::string typed;
-    for (int code = 1; code < KEY_CODE_COUNT; ++code) {
-        if (keys.snapshot[code] || !keys.down_at_last_typing[code]) continue;
-        int character = typed_character(code);
-        if (character > 0) typed.push_back(char(character));
-    }
-    keys.down_at_last_typing = keys.snapshot;
+    for (const TypedRelease& r : keys.typed)
+        if (r.character > 0) typed.push_back(char(r.character));
+    keys.typed.clear();
+    keys.held_at_last_typing = keys.snapshot;
     return typed;
 }
 

@@ -13,13 +13,16 @@ bool init_keyboard();
 void examine_keyboard();
 // Held in the snapshot. Unknown codes are never held.
 bool key_pushed(int code);
-// 1 once when the key is up in the snapshot and an earlier call for the same
-// code saw it down. The mark is per code, shared by all callers, and set only
-// by this call.
+// 1 once for each release of the key. A press that an earlier call saw held
+// is reported by the first call after it went up, whenever that comes. A
+// press and release both between the last two snapshots (a tap quicker than
+// a frame) is reported while callers keep asking: a frame without a call for
+// the code drops what is left. The marks are per code, shared by all callers.
 bool key_released(int code);
-// Windows-1250 characters of the keys that are up now and were down at the
-// previous call, in scan-code order, by the keyboard layout; Enter and
-// Backspace give nothing.
+// Windows-1250 characters of the keys that went up since the previous call,
+// in the order they went up, by the keyboard layout: the keys that were down
+// at that call, and the keys pressed and released between the last two
+// snapshots. Enter and Backspace give nothing.
 std::string typed_characters();
 
 }  // namespace pf

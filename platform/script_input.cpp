@@ -46,7 +46,11 @@ void script_key_up(int code) {
 }
 
 void script_typing_key_down(int code, const std::string& utf8_text) {
-    if (!push_key(code, true) || utf8_text.empty()) return;
+    if (push_key(code, true)) script_text(utf8_text);
+}
+
+void script_text(const std::string& utf8_text) {
+    if (utf8_text.empty()) return;
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
     size_t length = std::min(utf8_text.size(), sizeof(event.text.text) - 1);

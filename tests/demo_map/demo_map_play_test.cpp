@@ -45,6 +45,100 @@ TEST(DemoMapPlay, TheGameRuns200FramesOnIt) {
     EXPECT_TRUE(player_in_soldier_list());
 }
 
+// --- The first shot of the mission.
+
+// The ruined house at the west edge: the westernmost terrain piece.
+const TerrainPieceRecord* ruined_house() {
+    const TerrainPieceRecord* west = nullptr;
+    for (const TerrainPieceRecord& p : terrain_piece_list)
+        if (!west || p.x < west->x) west = &p;
+    return west;
+}
+
+const SoldierRecord* player_soldier() {
+    for (const SoldierRecord& s : soldier_list)
+        if (s.name == player_name) return &s;
+    return nullptr;
+}
+
+// Moves the pointer towards where the player's aim still misses the point
+// (x, y). Half the miss at a time: where the camera is held at the map's edge
+// the aim follows the pointer one to one, elsewhere the view moves with the
+// pointer and the aim twice as fast.
+struct Pointer {
+    int x = 512, y = 384;
+    void aim_at(const SoldierRecord& s, float tx, float ty) {
+        x += int(tx - s.aim_x) / 2;
+        y += int(ty - s.aim_y) / 2;
+        pf::script_mouse_position(x, y);
+    }
+};
+
+// A point of the house: fractions of its box across and down.
+struct HouseSpot {
+    const char* name;
+    float across, down;
+};
+void PrintTo(const HouseSpot& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class FirstShot : public ::testing::TestWithParam<HouseSpot> {};
+
+// The player turns round at the start and fires the bazooka at the house; the
+// rocket must not burst on the supplies he stands by and kill him.
+TEST_P(FirstShot, ABazookaShotAtTheRuinedHouseLeavesThePlayerAlive) {
+    GameHarness game(demo_test::shipped_config());
+    ASSERT_TRUE(game.started());
+    const TerrainPieceRecord* house = ruined_house();
+    ASSERT_NE(house, nullptr);
+    const float x = house->x + house->width * GetParam().across;
+    const float y = house->y + house->height * GetParam().down;
+
+    // A weapon is taken once the one in hand is ready, and fired once ready
+    // in its turn.
+    constexpr int KEY_BAZOOKA = 3;  // "2"
+    const SoldierRecord* player = player_soldier();
+    ASSERT_NE(player, nullptr);
+    int frames = 0;
+    while (player->weapon_ready < 100 && frames++ < 200) ASSERT_TRUE(game.frame());
+    game.tap(KEY_BAZOOKA);
+    player = player_soldier();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->weapon, 2);
+    Pointer pointer;
+    for (int i = 0; i < 20; ++i) {
+        pointer.aim_at(*player, x, y);
+        ASSERT_TRUE(game.frame());
+    }
+    pf::script_mouse_button(1, true);
+    frames = 0;
+    while (count_list(rocket_list) == 0 && frames < 300 && game.frame()) {
+        pointer.aim_at(*player, x, y);
+        ++frames;
+    }
+    pf::script_mouse_button(1, false);
+    EXPECT_NEAR(player->aim_x, x, 2);
+    EXPECT_NEAR(player->aim_y, y, 2);
+    ASSERT_EQ(count_list(rocket_list), 1) << "no rocket after " << frames << " frames";
+    ASSERT_EQ(rocket_list.begin()->owner_name, player_name);
+
+    // The rocket's flight to the house and the explosion's whole life.
+    const int8_t health = player->health;
+    EXPECT_EQ(game.frames(150), 150);
+    EXPECT_TRUE(pf::recorded_messages().empty());
+    player = player_soldier();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(int(player->health), int(health)) << "the blast reached him";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuinedHouse, FirstShot,
+    ::testing::Values(HouseSpot{"GroundFloor", 0.5f, 0.85f}, HouseSpot{"Middle", 0.5f, 0.6f},
+                      HouseSpot{"UpperFloor", 0.5f, 0.35f}, HouseSpot{"Breach", 0.9f, 0.5f},
+                      HouseSpot{"DoorSide", 0.1f, 0.9f}),
+    [](const ::testing::TestParamInfo<HouseSpot>& info) { return std::string(info.param.name); });
+
 // --- A copy of the world's stored state, to compare a load with.
 
 template <class S>

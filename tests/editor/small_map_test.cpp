@@ -16,6 +16,7 @@
 #include "core/texts.h"
 #include "core/world.h"
 
+#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
 #include "menu/widgets.h"
@@ -170,7 +171,16 @@ struct SoldierSettings {
     int team;
     int health;
     bool rifle;
+    bool important = false;
 };
+
+// A check circle of the soldier page: the left button ticks it, the right
+// one clears it.
+void set_soldier_circle(GameHarness& game, int y, std::string_view label, bool on) {
+    const int side = pf::text_height(text(label));
+    press_at(game, 10 + side / 2, y + side / 2, on ? 1 : 2);
+    rest_away(game);
+}
 
 void add_soldier(GameHarness& game, const SoldierSettings& s) {
     choose_page(game, SOLDIER_PAGE);
@@ -185,9 +195,8 @@ void add_soldier(GameHarness& game, const SoldierSettings& s) {
     const text team = pf::int_to_text(pending_soldier_team);
     type_into_field(game, field(340, " Drużyna: "_pl, team), int(team.size()),
                     std::to_string(s.team));
-    const int side = pf::text_height(text(" Wintówka"_pl));
-    press_at(game, 10 + side / 2, 120 + side / 2, s.rifle ? 1 : 2);
-    rest_away(game);
+    set_soldier_circle(game, 120, " Wintówka"_pl, s.rifle);
+    set_soldier_circle(game, 320, " Ważność jednostki"_pl, s.important);
     press_button(game, 10, 460, text(" Dodaj "_pl));
 }
 
@@ -410,5 +419,92 @@ TEST(SmallMap, BuiltByHandSavedReadBackEqualAndPlayed) {
         EXPECT_NE(soldiers_going(), at_start) << "nobody walked, fought or boarded";
     }
 }
+
+// [a mission map]
+
+std::vector<std::string> awake_names() {
+    std::vector<std::string> names;
+    for (const SoldierRecord& s : soldier_list) names.push_back(s.name);
+    return names;
+}
+
+bool save_listed(const std::string& file) {
+    for (int32_t i = 1; i <= save_file_count; ++i)
+        if (save_file_names[size_t(i)] == file) return true;
+    return false;
+}
+
+struct MissionCase {
+    const char* name;
+    bool enemy_important;
+    bool won_at_once;
+};
+void PrintTo(const MissionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MissionMap : public ::testing::TestWithParam<MissionCase> {};
+
+// A mission made as the README tells: the enemy added first, the player's
+// soldier after him, saved, copied into save/ and loaded from the menu. In
+// the first running frame the player looks away and the enemy is off the
+// screen: unless he is important he falls asleep there, wakes behind the
+// player in the list, and nobody of another team is left before the player.
+TEST_P(MissionMap, IsWonAtOnceUnlessTheEnemyBeforeThePlayerIsImportant) {
+    const MissionCase& c = GetParam();
+    ShippedGame game;
+    start_a_new_map(game);
+    set_size_and_name(game, "misja");
+    const std::string player(player_name);
+    ASSERT_FALSE(player.empty());
+    add_soldier(game, {"Wrog", 2, 100, false, c.enemy_important});
+    move_view(game, KEY_RIGHT, 16);  // the enemy stays on the screen
+    add_soldier(game, {player, 1, 100, true});
+    game.frame();
+    ASSERT_EQ(awake_names(), (std::vector<std::string>{"Wrog", player}));
+    save_map(game);
+
+    namespace fs = std::filesystem;
+    for (const char* extension : {".dat", ".pak"})
+        fs::copy_file(game.path(std::string("mapy/misja") + extension),
+                      game.path(std::string("save/misja") + extension));
+    EXPECT_FALSE(save_listed("misja.dat")) << "listed before any rescan";
+    game.tap(KEY_F12);  // any save or load scans the folders again
+    ASSERT_TRUE(save_listed("misja.dat"));
+
+    game.tap(KEY_F2);
+    ASSERT_EQ(editor_mode, 0);
+    open_panel(game, " Wyczytaj ", 1);
+    for (int32_t i = 1; i <= save_file_count; ++i)
+        if (save_file_names[size_t(i)] == "misja.dat") file_list_first = i;
+    const PanelOrigin o = panel_origin();
+    point_at(label_box(o.x + 170, o.y - 40, " Wyczytaj "));
+    hold_button(1);
+    ASSERT_TRUE(game.frame());
+    ASSERT_EQ(map_name, "misja");
+    ASSERT_EQ(simulation_running, 1);
+    release_button(1);
+    point_at(screen_width - 100, screen_height / 2);  // looking east, away from the enemy
+
+    const size_t messages = pf::recorded_messages().size();
+    const int played = game.frames(100);
+    if (c.won_at_once) {
+        EXPECT_LE(played, 2);
+        ASSERT_EQ(pf::recorded_messages().size(), messages + 1);
+        EXPECT_EQ(pf::recorded_messages().back().title, "Wygrałeś"_pl);
+        EXPECT_EQ(pf::recorded_messages().back().text, "Misja zakończona sukcesem"_pl);
+    } else {
+        EXPECT_EQ(played, 100);
+        EXPECT_EQ(pf::recorded_messages().size(), messages);
+        EXPECT_EQ(awake_names(), (std::vector<std::string>{"Wrog", player}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyFirst, MissionMap,
+                         ::testing::Values(MissionCase{"NotImportant", false, true},
+                                           MissionCase{"Important", true, false}),
+                         [](const ::testing::TestParamInfo<MissionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

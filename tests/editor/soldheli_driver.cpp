@@ -38,8 +38,8 @@ void type_into(GameHarness& game, const LabelBox& box, const std::string& utf8) 
 
 namespace {
 
-// Letter keys in increasing code order: keys released in one frame type in
-// the order of their codes.
+// One letter key per character: keys released in one frame type in the order
+// they go up.
 constexpr int LETTER_KEYS[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32,
                                33, 34, 35, 36, 37, 38, 44, 45, 46, 47, 48, 49, 50};
 

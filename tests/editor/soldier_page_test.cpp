@@ -471,6 +471,26 @@ TEST_F(SoldierPage, TheNameFieldTakesTheTextAsTyped) {
     EXPECT_EQ(pending_soldier_name, pl("Żuk "_pl));
 }
 
+// Typed as a fast typist or a tool types: several taps between two frames,
+// and every fourth key still down when the frame takes its snapshot.
+TEST_F(SoldierPage, QuickTapsTypeEveryLetterOnceInOrder) {
+    // PC scan codes of a to z.
+    constexpr int LETTER_CODES[] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    point_at(name_field());
+    game.frame();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const int code = LETTER_CODES[i];
+        pf::script_typing_key_down(code, letters.substr(i, 1));
+        const bool held_over_the_frame = i % 4 == 3;
+        if (held_over_the_frame) game.frame();
+        pf::script_key_up(code);
+    }
+    game.frame();
+    EXPECT_EQ(pending_soldier_name, letters);
+}
+
 TEST_F(SoldierPage, TheGuidedMissileFieldIsHiddenWhileTheSwitchIsOff) {
     const LabelBox field = field_box(300, 240, " Naboje Naprowadzki: "_pl, 0);
     status_message = "before";

@@ -1,5 +1,6 @@
 #include "game/game_keys.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -29,6 +30,38 @@ TEST(PauseKey, TogglesTheWorldWithItsMessages) {
     EXPECT_EQ(simulation_running, 1);
     EXPECT_EQ(status_message, pl("Pauza wyłączona"_pl));
 }
+
+struct QuickKey {
+    const char* name;
+    int code;
+    std::string_view message;
+};
+void PrintTo(const QuickKey& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class QuickTap : public ::testing::TestWithParam<QuickKey> {};
+
+// At a low frame rate a tap fits between two frames; it still acts once.
+TEST_P(QuickTap, WithinOneFrameActsOnce) {
+    GameHarness game;
+    std::filesystem::create_directories(game.path("save"));
+    game.quick_tap(GetParam().code);
+    EXPECT_EQ(status_message, pl(GetParam().message));
+    status_message = "x";
+    game.frames(2);
+    EXPECT_EQ(status_message, "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(GameKeys, QuickTap,
+                         ::testing::Values(QuickKey{"P", KEY_P, "Pauza włączona"_pl},
+                                           QuickKey{"F2", KEY_F2, "Tryb edycji włączony"_pl},
+                                           QuickKey{"Esc", KEY_ESCAPE, "Menu włączone"_pl},
+                                           QuickKey{"F12", KEY_F12, "Zapisano quicksave"_pl},
+                                           QuickKey{"F11", KEY_F11, "Nie ma zapisu quicksave"_pl}),
+                         [](const ::testing::TestParamInfo<QuickKey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PauseKey, WithTheMenuOpenDoesNothingAndItsReleaseIsUsedUp) {
     GameHarness game;

@@ -1,14 +1,18 @@
 // The ways out from outside the game: the window's close button, the window
 // manager's close request, SDL's quit event and the termination signals all
 // take End's way out in the frame in which they arrive.
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 
 #include "platform/display.h"
 #include "platform/headless.h"
 #include "platform/system.h"
 
+#include "core/exits.h"
+#include "core/texts.h"
 #include "core/world.h"
 
 #include "tests/support/game_harness.h"
@@ -76,6 +80,68 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, QuitRequest,
                              return std::string(std::get<0>(info.param).name) + "While" +
                                     std::get<1>(info.param).name;
                          });
+
+struct EndBox {
+    const char* name;
+    void (*exit)();
+    std::string_view title;
+};
+void PrintTo(const EndBox& b, std::ostream* os) {
+    *os << b.name;
+}
+struct BoxSignal {
+    const char* name;
+    int signal;
+};
+void PrintTo(const BoxSignal& s, std::ostream* os) {
+    *os << s.name;
+}
+
+using BoxParam = std::tuple<EndBox, BoxSignal>;
+
+class QuitWhileTheEndBoxIsOpen : public ::testing::TestWithParam<BoxParam> {};
+
+// The box stays open until its person sends the signal; the game closes it
+// and ends, leaving no box process behind.
+TEST_P(QuitWhileTheEndBoxIsOpen, ClosesTheBoxAndEndsTheGame) {
+    const auto& [box, signal] = GetParam();
+    pf::HeadlessConfig config;
+    config.signal_while_box_open = signal.signal;
+    GameHarness game(config);
+    ASSERT_TRUE(game.frame());
+    box.exit();
+    EXPECT_TRUE(pf::program_ended());
+    ASSERT_EQ(pf::recorded_messages().size(), 1u);
+    EXPECT_EQ(pf::recorded_messages()[0].title, box.title);
+    EXPECT_TRUE(pf::recorded_messages()[0].ended_by_quit) << "the box was closed with OK";
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD) << "a box process is left";
+    EXPECT_FALSE(game.frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, QuitWhileTheEndBoxIsOpen,
+    ::testing::Combine(::testing::Values(EndBox{"Won", mission_won_exit, "Wygrałeś"_pl},
+                                         EndBox{"Lost", mission_lost_exit, "Przegrałeś"_pl}),
+                       ::testing::Values(BoxSignal{"Sigterm", SIGTERM},
+                                         BoxSignal{"Sigint", SIGINT})),
+    [](const ::testing::TestParamInfo<BoxParam>& info) {
+        return std::string(std::get<0>(info.param).name) + "By" + std::get<1>(info.param).name;
+    });
+
+// A quit asked in the frame that ends the mission keeps nobody waiting.
+TEST(QuitSignal, AskedBeforeTheEndBoxEndsTheGameToo) {
+    pf::HeadlessConfig config;
+    config.signal_while_box_open = SIGTERM;
+    GameHarness game(config);
+    ASSERT_TRUE(game.frame());
+    std::raise(SIGTERM);
+    mission_lost_exit();
+    EXPECT_TRUE(pf::program_ended());
+    ASSERT_EQ(pf::recorded_messages().size(), 1u);
+    EXPECT_TRUE(pf::recorded_messages()[0].ended_by_quit);
+}
 
 TEST(QuitSignal, ArrivingBeforeTheFirstFrameEndsIt) {
     GameHarness game;

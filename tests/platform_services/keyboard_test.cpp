@@ -115,12 +115,62 @@ TEST_F(KeyboardTest, ReleaseNeedsAnEarlierQueryThatSawTheKeyDown) {
     frame();
     EXPECT_TRUE(pf::key_released(KEY_ESC));
 
-    // Down and up between two snapshots: never seen, never reported.
+    // Down and up between two snapshots: reported once, in that frame.
     pf::script_key_down(KEY_ESC);
     pf::script_key_up(KEY_ESC);
     frame();
+    EXPECT_TRUE(pf::key_released(KEY_ESC));
+    EXPECT_FALSE(pf::key_released(KEY_ESC));
+    frame();
     EXPECT_FALSE(pf::key_released(KEY_ESC));
 }
+
+// One frame of a release case: the key's events before the snapshot ('d'
+// down, 'u' up, in that order), then one key_released call per expected
+// answer ('1' released, '0' not).
+struct ReleaseFrame {
+    const char* events;
+    const char* answers;
+};
+struct ReleaseCase {
+    const char* name;
+    std::vector<ReleaseFrame> frames;
+};
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyReleases : public KeyboardTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+// Every press and release counts once, however the events fall between the
+// frames; a tap that came while nobody asked is not reported later.
+TEST_P(KeyReleases, EachReleaseIsReportedOnce) {
+    int index = 0;
+    for (const ReleaseFrame& f : GetParam().frames) {
+        for (const char* e = f.events; *e; ++e)
+            *e == 'd' ? pf::script_key_down(KEY_P) : pf::script_key_up(KEY_P);
+        frame();
+        std::string answers;
+        for (const char* a = f.answers; *a; ++a) answers += pf::key_released(KEY_P) ? '1' : '0';
+        EXPECT_EQ(answers, f.answers) << "frame " << index;
+        ++index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventOrders, KeyReleases,
+    ::testing::Values(
+        ReleaseCase{"TapInOneFrame", {{"du", "10"}, {"", "0"}}},
+        ReleaseCase{"TapWhileNobodyAsks", {{"du", ""}, {"", "0"}}},
+        ReleaseCase{"TwoTapsInOneFrameOneCallEachFrame", {{"dudu", "1"}, {"", "1"}, {"", "0"}}},
+        ReleaseCase{"TwoTapsInOneFrameTwoCalls", {{"dudu", "110"}, {"", "0"}}},
+        ReleaseCase{"LeftOverTapDroppedByAFrameWithoutCall", {{"dudu", "1"}, {"", ""}, {"", "0"}}},
+        ReleaseCase{"HeldThenReleasedWithATap", {{"d", "0"}, {"udu", "11"}, {"", "0"}}},
+        ReleaseCase{"HeldThenReleasedAndPressedAgain", {{"d", "0"}, {"ud", "1"}, {"u", "1"}}},
+        ReleaseCase{"TapThenPressedAgain", {{"dud", "1"}, {"", "0"}, {"u", "1"}, {"", "0"}}},
+        ReleaseCase{"SeenHeldReleasedWhileNobodyAsks", {{"d", "0"}, {"u", ""}, {"", "10"}}},
+        ReleaseCase{"PressedUnseenReleasedLater", {{"d", ""}, {"u", "0"}}}),
+    [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, TwoCallersShareOneMark) {
     pf::script_key_down(KEY_P);
@@ -156,16 +206,90 @@ TEST_F(KeyboardTest, PolishLetterArrivesAsWindows1250WhenItsKeyGoesUp) {
     EXPECT_EQ(pf::typed_characters(), "");
 }
 
-TEST_F(KeyboardTest, KeysReleasedTogetherTypeInScanCodeOrder) {
+TEST_F(KeyboardTest, KeysReleasedTogetherTypeInTheOrderTheyWentUp) {
     pf::script_typing_key_down(KEY_A, "a");
     pf::script_typing_key_down(KEY_Q, "q");
     frame();
     EXPECT_EQ(pf::typed_characters(), "");
-    pf::script_key_up(KEY_A);
+    pf::script_key_up(KEY_A);  // A's scan code is above Q's
     pf::script_key_up(KEY_Q);
     frame();
-    EXPECT_EQ(pf::typed_characters(), "qa");  // Q is 16, A is 30
+    EXPECT_EQ(pf::typed_characters(), "aq");
+
+    pf::script_typing_key_down(KEY_A, "a");
+    pf::script_typing_key_down(KEY_Q, "q");
+    frame();
+    EXPECT_EQ(pf::typed_characters(), "");
+    pf::script_key_up(KEY_Q);
+    pf::script_key_up(KEY_A);
+    frame();
+    EXPECT_EQ(pf::typed_characters(), "qa");
 }
+
+// A typing case: per frame, the keys pressed (with the letter the layout
+// gives) and released before the snapshot, and what one typed_characters
+// call then gives (nullptr: no call in that frame).
+struct TypingEvent {
+    int code;
+    const char* utf8;  // nullptr: the key goes up
+};
+struct TypingFrame {
+    std::vector<TypingEvent> events;
+    const char* typed;
+};
+struct TypingCase {
+    const char* name;
+    std::vector<TypingFrame> frames;
+};
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int KEY_B = 48;
+constexpr int KEY_C = 46;
+TypingEvent down(int code, const char* utf8) {
+    return {code, utf8};
+}
+TypingEvent up(int code) {
+    return {code, nullptr};
+}
+
+class Typing : public KeyboardTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, KeysTypeOnceInTheOrderTheyWentUp) {
+    int index = 0;
+    for (const TypingFrame& f : GetParam().frames) {
+        for (const TypingEvent& e : f.events)
+            e.utf8 ? pf::script_typing_key_down(e.code, e.utf8) : pf::script_key_up(e.code);
+        frame();
+        if (f.typed) {
+            EXPECT_EQ(pf::typed_characters(), f.typed) << "frame " << index;
+        }
+        ++index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventOrders, Typing,
+    ::testing::Values(
+        TypingCase{"ThreeTapsInOneFrame",
+                   {{{down(KEY_A, "a"), up(KEY_A), down(KEY_B, "b"), up(KEY_B), down(KEY_C, "c"),
+                      up(KEY_C)},
+                     "abc"},
+                    {{}, ""}}},
+        TypingCase{"OneKeyTappedTwiceWithItsTextEachTime",
+                   {{{down(KEY_A, "a"), up(KEY_A), down(KEY_A, "Ą"), up(KEY_A)}, "a\xA5"}}},
+        TypingCase{"HeldKeyThenATapInTheFrameItGoesUp",
+                   {{{down(KEY_C, "c")}, ""}, {{up(KEY_C), down(KEY_A, "a"), up(KEY_A)}, "ca"}}},
+        TypingCase{"OverlappingTapsAcrossFrames",
+                   {{{down(KEY_A, "a")}, ""},
+                    {{down(KEY_B, "b"), up(KEY_A)}, "a"},
+                    {{down(KEY_C, "c"), up(KEY_B), up(KEY_C)}, "bc"}}},
+        TypingCase{"TapWhileNobodyAsksIsNotKept",
+                   {{{}, ""}, {{down(KEY_A, "a"), up(KEY_A)}, nullptr}, {{}, ""}}},
+        TypingCase{"HeldAtTheLastCallReleasedWhileNobodyAsks",
+                   {{{down(KEY_A, "a")}, ""}, {{up(KEY_A)}, nullptr}, {{}, "a"}}}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, EnterBackspaceAndForeignCharactersTypeNothing) {
     pf::script_typing_key_down(KEY_ENTER, "\r");
@@ -213,6 +337,17 @@ TEST_F(KeyboardTest, EachPressTakesTheTextOfThatPress) {
     pf::script_key_up(KEY_A);
     frame();
     EXPECT_EQ(pf::typed_characters(), "\xA5");
+}
+
+// An input method may send a key's text after the key went up.
+TEST_F(KeyboardTest, TextThatComesAfterItsKeyWentUpTypesWithIt) {
+    pf::script_key_down(KEY_A);
+    pf::script_key_up(KEY_A);
+    pf::script_text("ą");
+    pf::script_typing_key_down(KEY_Q, "q");
+    pf::script_key_up(KEY_Q);
+    frame();
+    EXPECT_EQ(pf::typed_characters(), "\xB9q");
 }
 
 TEST_F(ServicesTest, KeyboardThatFailsToOpenHoldsNothing) {

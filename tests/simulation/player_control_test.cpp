@@ -147,6 +147,22 @@ TEST_F(PlayerControl, DigitReleasesSelectAWeaponAndTheLastInOrderWins) {
     EXPECT_EQ(request_select, 0);
 }
 
+TEST_F(PlayerControl, TapsQuickerThanAFrameBoardAndSelectOnce) {
+    for (int code : {KEY_BOARD, KEY_WEAPON_1 + 2}) {
+        pf::script_key_down(code);
+        pf::script_key_up(code);
+    }
+    request_weapon = -1;
+    pf::examine_keyboard();
+    control_player_soldier(soldier);
+    EXPECT_EQ(request_board, 1);
+    EXPECT_EQ(request_weapon, 3);
+    EXPECT_EQ(request_select, 1);
+    control_with({});
+    EXPECT_EQ(request_board, 0);
+    EXPECT_EQ(request_select, 0);
+}
+
 // Through the pass: every soldier named player_name takes the keys; the
 // others do not.
 TEST_F(PlayerControl, EverySoldierNamedLikeThePlayerTakesTheKeys) {

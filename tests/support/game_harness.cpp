@@ -58,6 +58,12 @@ void GameHarness::tap(int code) {
     frame();
 }
 
+void GameHarness::quick_tap(int code) {
+    pf::script_key_down(code);
+    pf::script_key_up(code);
+    frame();
+}
+
 void GameHarness::key_down(int code) {
     pf::script_key_down(code);
 }

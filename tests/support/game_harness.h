@@ -24,6 +24,8 @@ class GameHarness {
 
     // Key down in one frame, up in the next: a release is seen.
     void tap(int code);
+    // Key down and up before one frame: a tap quicker than a frame.
+    void quick_tap(int code);
     void key_down(int code);
     void key_up(int code);
 

@@ -37,9 +37,11 @@ void add_pickups(const Ground& ground, const Pieces& p) {
                                    piece_surface(piece, x + PACKAGE_SIZE, from_y));
         package(kind, amount, x, top);
     };
-    // The landing zone, by the flag.
-    on_ground(MEDKIT, 50, PLAYER_X - 70);
-    on_ground(ROCKET_PACK, 30, PLAYER_X - 40);
+    // The landing zone, at the flag: far enough from the player's start that
+    // a low bazooka shot west, which bursts on the first package it passes,
+    // bursts out of the explosion's reach of him.
+    on_ground(MEDKIT, 50, PLAYER_X - 116);
+    on_ground(ROCKET_PACK, 30, PLAYER_X - 94);
     // The ruin's upper floor (reached up the rubble from the breach).
     on_piece(MEDKIT, 50, p.ruin, 90, p.ruin.y);
     // In the hut's room, on the floor.
