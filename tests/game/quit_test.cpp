@@ -19,6 +19,16 @@
 
 namespace {
 
+// A program started as a background job of a script inherits SIGINT ignored,
+// and the game leaves an ignored signal ignored, as nohup expects. These tests
+// are about a signal reaching a game that listens for it, so they listen.
+class SigintListened : public ::testing::Environment {
+  public:
+    void SetUp() override { std::signal(SIGINT, SIG_DFL); }
+};
+::testing::Environment* const sigint_listened =
+    ::testing::AddGlobalTestEnvironment(new SigintListened);
+
 struct Request {
     const char* name;
     void (*send)();
