@@ -53,6 +53,7 @@
 #include "platform/clock.h"
 #include "platform/renderer_info.h"
 #include "platform/system.h"
+#include "platform/workers.h"
 
 #include "core/snow.h"
 #include "core/world.h"
@@ -309,7 +310,8 @@ struct SnowState {
     float view_x, view_y;
 };
 
-Run run_battle(bool plain, int warm_up, int frames, const SnowState& snow) {
+Run run_battle(bool plain, int warm_up, int frames, const SnowState& snow, int workers = 0) {
+    pf::set_worker_count(workers);
     snow_x = snow.x, snow_y = snow.y, snow_size = snow.size;
     snow_view_x = snow.view_x, snow_view_y = snow.view_y;
     build_battle();
@@ -327,7 +329,16 @@ Run run_battle(bool plain, int warm_up, int frames, const SnowState& snow) {
     run.draw_ms = bench::phase_kind_ms(bench::DRAWING) / n;
     for (int i = 0; i < PASS_COUNT; ++i) run.pass_ms[i] = bench::phase_ms(PASSES[i].run) / n;
     run.tally = tally;
+    pf::set_worker_count(0);
     return run;
+}
+
+size_t same_frames(const Run& a, const Run& b) {
+    size_t same = 0;
+    while (same < a.tally.hashes.size() && same < b.tally.hashes.size() &&
+           a.tally.hashes[same] == b.tally.hashes[same])
+        ++same;
+    return same;
 }
 
 void print_fight(const Run& run) {
@@ -350,9 +361,18 @@ void print_fight(const Run& run) {
     std::printf("\n");
 }
 
-void print_pair(const char* what, double indexed, double plain) {
-    std::printf("    %-24s %10.3f ms  plain %10.3f ms  ratio %8.1f\n", what, indexed, plain,
+void print_pair(const char* what, double indexed, double plain, const char* other = "plain") {
+    std::printf("    %-24s %10.3f ms  %s %10.3f ms  ratio %8.1f\n", what, indexed, other, plain,
                 indexed > 0 ? plain / indexed : 0.0);
+}
+
+void print_passes(const Run& game, const Run& other, const char* label) {
+    print_pair("simulation", game.sim_ms, other.sim_ms, label);
+    for (int i = 0; i < PASS_COUNT; ++i)
+        print_pair(PASSES[i].name, game.pass_ms[i], other.pass_ms[i], label);
+    print_pair("draw submission", game.draw_ms, other.draw_ms, label);
+    print_pair("simulation + draw", game.sim_ms + game.draw_ms, other.sim_ms + other.draw_ms,
+               label);
 }
 
 // [SECTION] options
@@ -403,30 +423,37 @@ int main(int argc, char** argv) {
                 info.output_width, info.output_height, info.vsync ? ", vsync" : "");
     std::printf(
         "  %d soldiers of 3 teams, %d helicopters, %d triangles, %d terrain pieces, %d ladders; "
-        "%d frames after %d of warm-up\n",
+        "%d frames after %d of warm-up; %d worker threads (BELMORAK_WORKERS or the cores)\n",
         bench::STRESS_SOLDIERS, HELICOPTERS, count_list(triangle_list),
         count_list(terrain_piece_list), count_list(ladder_list), indexed.frames.frames,
-        options.warm_up);
+        options.warm_up, pf::worker_count());
     print_fight(indexed);
     bench::print_frame_run(indexed.frames, 0.05);
     if (pf::program_ended()) return 0;
     bench::print_draw_world_steps(std::max(1, options.frames / 4));
 
+    // The game's way on one thread, over all the frames: the workers must
+    // change nothing but the time.
+    bool one_thread_equal = true;
+    if (pf::worker_count() > 1) {
+        const Run single = run_battle(false, options.warm_up, options.frames, snow, 1);
+        const size_t same = same_frames(indexed, single);
+        one_thread_equal = same == single.tally.hashes.size();
+        std::printf("  the same frames on one thread (%d frames), per frame:\n",
+                    single.frames.frames);
+        print_passes(indexed, single, "1 thread");
+        std::printf("  results: %s (%zu of %zu frames the same world and random draws)\n",
+                    one_thread_equal ? "equal" : "DIFFERENT", same, single.tally.hashes.size());
+    }
+
     const Run plain = run_battle(true, options.warm_up, options.plain_frames, snow);
-    size_t same = 0;
-    while (same < plain.tally.hashes.size() && same < indexed.tally.hashes.size() &&
-           plain.tally.hashes[same] == indexed.tally.hashes[same])
-        ++same;
+    const size_t same = same_frames(indexed, plain);
     const bool equal = same == plain.tally.hashes.size();
     std::printf("  the same frames with the plain methods (%d frames), per frame:\n",
                 plain.frames.frames);
-    print_pair("simulation", indexed.sim_ms, plain.sim_ms);
-    for (int i = 0; i < PASS_COUNT; ++i)
-        print_pair(PASSES[i].name, indexed.pass_ms[i], plain.pass_ms[i]);
-    print_pair("draw submission", indexed.draw_ms, plain.draw_ms);
-    print_pair("simulation + draw", indexed.sim_ms + indexed.draw_ms, plain.sim_ms + plain.draw_ms);
+    print_passes(indexed, plain, "plain");
     std::printf("  results: %s (%zu of %zu frames the same world and random draws)\n",
                 equal ? "equal" : "DIFFERENT", same, plain.tally.hashes.size());
     pf::shutdown_and_exit();
-    return equal ? 0 : 1;
+    return equal && one_thread_equal ? 0 : 1;
 }

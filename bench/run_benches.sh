@@ -6,7 +6,12 @@
 #   BENCH_DISPLAY=:59 BENCH_FRAMES=200 bench/run_benches.sh
 #
 # The Xvfb that this script starts is stopped at the end; one already
-# running on the display is used and left alone.
+# running on the display is used and left alone. A real-renderer comparison
+# needs its display to itself: another program drawing on the same display
+# at the same time has made it print DIFFERENT. Give each run of this script
+# its own BENCH_DISPLAY.
+# The battle uses as many worker threads as the cores it may run on; to
+# measure fewer, run it under taskset (or set BELMORAK_WORKERS).
 set -e
 cd "$(dirname "$0")/.."
 build=${1:-build-rel}

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/sprites.h"
@@ -47,6 +48,7 @@ constexpr int FRAMES = 300;
 constexpr int PLAIN_FRAMES = 5;
 constexpr int WARM_UP = 5;
 constexpr int SOLDIERS = 1000;
+constexpr uint64_t SEED = 2024;
 constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
 
 void make_probe_image(int n, int w, int h) {
@@ -67,12 +69,26 @@ void make_ground_image(int n, std::mt19937& rng) {
     pf::stop_drawing();
 }
 
+// Every run starts from the same world: nothing of the start-up map (its
+// helicopters, pickups, guns) and nothing the last run left in flight.
 void build_map() {
     std::mt19937 rng(2024);
     clear_list(triangle_list);
     clear_list(terrain_piece_list);
     clear_list(ladder_list);
     clear_list(soldier_list);
+    clear_list(dormant_soldier_list);
+    clear_list(helicopter_list);
+    clear_list(mounted_gun_list);
+    clear_list(pickup_list);
+    clear_list(bullet_list);
+    clear_list(rocket_list);
+    clear_list(grenade_list);
+    clear_list(guided_missile_list);
+    clear_list(explosion_list);
+    clear_list(corpse_list);
+    clear_list(smoke_list);
+    clear_list(blood_list);
     map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
     // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
     worldgen::add_ground_band(400, 100, 25, [](int, int r) { return r % 3 == 0 ? 7 : 1; });
@@ -124,6 +140,8 @@ void time_probes(Run& run, int rounds) {
 
 Run run_frames(ProbeMethod method, int frames) {
     build_map();
+    // and the same draws
+    pf::seed_random(SEED);
     set_probe_method(method);
     Run run;
     for (int i = 0; i < WARM_UP; ++i) update_soldiers();

@@ -14,6 +14,7 @@ class GridCandidates {
         seen_.assign(count, 0);
         stamp_ = 0;
     }
+    size_t count() const { return seen_.size(); }
     // A new query: nothing gathered, nothing looked at.
     void start() {
         found_.clear();

@@ -31,10 +31,12 @@ struct Grid {
     // How many entries the cells of rows 0 .. r - 1 and columns 0 .. c - 1
     // hold, at r * (columns + 1) + c.
     std::vector<int32_t> entries_before;
-    GridCandidates found;
 };
 
 Grid grid;
+// Each thread's own gathering, so that the sight lines of the targeting can
+// be tested on several threads at once against the one grid.
+thread_local GridCandidates found;
 
 int64_t cell_of(int64_t v, int64_t origin) {
     const int64_t d = v - origin;
@@ -107,7 +109,6 @@ void rebuild_triangle_index() {
                 grid.cells[size_t(r * grid.columns + c)].push_back(
                     {e.min_x, e.min_y, e.max_x, e.max_y, i});
     }
-    grid.found.reset(grid.triangles.size());
 
     const int64_t stride = grid.columns + 1;
     grid.entries_before.assign(size_t((grid.rows + 1) * stride), 0);
@@ -144,12 +145,13 @@ bool triangles_may_meet_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
 }
 
 const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-    grid.found.start();
+    if (found.count() != grid.triangles.size()) found.reset(grid.triangles.size());
+    found.start();
     const auto take = [&](int32_t i) {
-        if (!grid.found.first_look(i)) return;
+        if (!found.first_look(i)) return;
         const IndexedTriangle& e = grid.triangles[size_t(i)];
         if (e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1) return;
-        grid.found.add(i);
+        found.add(i);
     };
     for (int32_t i : grid.big) take(i);
     if (grid.columns > 0) {
@@ -161,8 +163,8 @@ const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1,
             for (int64_t c = c0; c <= c1; ++c)
                 for (const CellEntry& e : grid.cells[size_t(r * grid.columns + c)])
                     if (!(e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1) &&
-                        grid.found.first_look(e.i))
-                        grid.found.add(e.i);
+                        found.first_look(e.i))
+                        found.add(e.i);
     }
-    return grid.found.rising();
+    return found.rising();
 }

@@ -67,9 +67,10 @@ constexpr double SLACK_SCALE = 0x1p-18;
 constexpr double SLACK_MIN = 2;
 
 // Triangle list positions seen in the current test, so that a triangle
-// spanning several strips is tested once.
-std::vector<uint32_t> seen;
-uint32_t seen_stamp = 0;
+// spanning several strips is tested once. Each thread has its own, as the
+// targeting tests sight lines on several threads at once.
+thread_local std::vector<uint32_t> seen;
+thread_local uint32_t seen_stamp = 0;
 
 void start_test() {
     const size_t n = indexed_triangles().size();

@@ -52,3 +52,8 @@ bool sight_is_free(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     }
     return sight_blocked == 0;
 }
+
+void take_sight_answer(bool free) {
+    sight_blocked = free ? 0 : 1;
+    select_last_element(triangle_list);
+}

@@ -20,3 +20,6 @@ void prepare_sight_lines();
 // Sets sight_blocked for the segment (ax, ay)-(bx, by) and gives true when
 // the sight is free.
 bool sight_is_free(int32_t ax, int32_t ay, int32_t bx, int32_t by);
+// What sight_is_free leaves for a segment whose answer was found before (on
+// another thread, with any_triangle_crosses): sight_blocked and the list.
+void take_sight_answer(bool free);

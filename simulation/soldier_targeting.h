@@ -7,8 +7,18 @@
 // reads; it leaves the same records and makes the same random draws, and
 // stays for the tests and the bench.
 #pragma once
+#include <cstdint>
 
 enum class TargetingMethod { Indexed, Plain };
 // Sets the sight lines' method along with it.
 void set_targeting_method(TargetingMethod method);
 TargetingMethod targeting_method();
+
+// With more than one worker thread (platform/workers.h) the game's way tests
+// the pass's sight lines on all of them before its walk; the walk takes
+// those answers and tests only the lines that were not foreseen. The counts
+// since the start, for the bench.
+struct TargetingAheadCounts {
+    int64_t taken = 0, tested_in_walk = 0;
+};
+TargetingAheadCounts targeting_ahead_counts();

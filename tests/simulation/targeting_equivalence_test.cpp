@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/workers.h"
 
 #include "core/world.h"
+
+#include "geometry/geometry.h"
 
 #include "simulation/line_of_sight.h"
 #include "simulation/soldier_steps.h"
@@ -190,6 +193,98 @@ TEST_F(TargetingEquivalence, TheGridGivesThePlainWalksTargetsOnRandomWorlds) {
     EXPECT_GT(found, units / 5);
     EXPECT_LT(found, units * 4 / 5);
     EXPECT_GT(changed_by_triangles, 16);
+    clear_soldier_world();
+    clear_list(triangle_list);
+}
+
+// The sight lines tested ahead on several threads leave what one thread
+// leaves, step after step: riders seated and jumped out (also with several
+// helicopters of one pilot), positions that are no number, far-off worlds.
+TEST_F(TargetingEquivalence, AnyNumberOfWorkersGivesTheOneThreadTargetsStepByStep) {
+    constexpr int STEPS = 4;
+    const int workers[] = {1, 2, 8};
+    int64_t taken = 0, tested_in_walk = 0;
+    for (const Shape& shape : SHAPES) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            std::vector<Outcome> by_workers[3];
+            for (int w = 0; w < 3; ++w) {
+                pf::set_worker_count(workers[w]);
+                const TargetingAheadCounts before = targeting_ahead_counts();
+                RandomWorld world(shape, seed);
+                world.build();
+                pf::seed_random(seed);
+                for (int i = 0; i < STEPS; ++i) {
+                    target_soldiers();
+                    by_workers[w].push_back(outcome());
+                }
+                if (workers[w] > 1) {
+                    taken += targeting_ahead_counts().taken - before.taken;
+                    tested_in_walk +=
+                        targeting_ahead_counts().tested_in_walk - before.tested_in_walk;
+                }
+            }
+            for (int w = 1; w < 3; ++w)
+                for (int i = 0; i < STEPS; ++i)
+                    ASSERT_EQ(by_workers[w][size_t(i)], by_workers[0][size_t(i)])
+                        << shape.name << " seed " << seed << " workers " << workers[w] << " step "
+                        << i;
+        }
+    }
+    pf::set_worker_count(0);
+    // The walk took nearly all of its answers from the workers.
+    EXPECT_GT(taken, 1000);
+    EXPECT_LT(tested_in_walk, taken / 20);
+    clear_soldier_world();
+    clear_list(triangle_list);
+}
+
+// A rider jumps out of the first of two helicopters of one pilot, so the
+// second does not seat him: the workers, who cannot know the draws, foresaw
+// him far off in the second. A later enemy must still see him where he is,
+// and not take the answer foreseen for another soldier behind a wall.
+TEST_F(TargetingEquivalence, AJumpOutUndoesTheForesightOfALaterVisit) {
+    const auto build = [] {
+        clear_soldier_world();
+        clear_list(triangle_list);
+        for (float x : {-110.0f, 5000.0f}) {
+            HelicopterRecord* h = add_element(helicopter_list);
+            h->x = x, h->y = 0;
+            h->pilot_name = "Alfa";
+        }
+        SoldierRecord& rider = add_soldier(0, 0, "rider", 2);
+        rider.riding_in = "Alfa";
+        rider.has_parachute = 1;
+        // Right under the seat of the first: 110 in from its corner, then 35
+        // along the level hull.
+        rider.destination_x = std::round(35 * heading_dx(90));
+        add_soldier(0, 800, "behind the wall", 2);
+        add_soldier(0, 400, "watcher", 1);
+        add_triangle(-500, 500, 500, 500, 0, 700, 1);
+    };
+    const int workers[] = {1, 2, 8};
+    Outcome outcomes[3];
+    int64_t tested_in_walk = 0;
+    for (int w = 0; w < 3; ++w) {
+        pf::set_worker_count(workers[w]);
+        build();
+        const TargetingAheadCounts before = targeting_ahead_counts();
+        pf::seed_random(3);
+        target_soldiers();
+        if (w > 0)
+            tested_in_walk += targeting_ahead_counts().tested_in_walk - before.tested_in_walk;
+        outcomes[w] = outcome();
+        const SoldierRecord& rider = *select_element(soldier_list, 0);
+        const SoldierRecord& watcher = *select_element(soldier_list, 2);
+        ASSERT_EQ(rider.riding_in, " ");
+        ASSERT_LT(std::fabs(rider.x), 200.0f);
+        // The watcher aims into the rider's box, at the first helicopter.
+        ASSERT_EQ(watcher.has_target, 1);
+        EXPECT_LT(watcher.aim_y, 300.0f);
+    }
+    pf::set_worker_count(0);
+    EXPECT_EQ(outcomes[1], outcomes[0]);
+    EXPECT_EQ(outcomes[2], outcomes[0]);
+    EXPECT_GT(tested_in_walk, 0);
     clear_soldier_world();
     clear_list(triangle_list);
 }

@@ -1,0 +1,141 @@
+#include "platform/workers.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <sched.h>
+#include <thread>
+#include <vector>
+
+namespace pf {
+
+namespace {
+
+constexpr int MAX_WORKERS = 64;
+
+int cores_to_use() {
+    if (const char* text = std::getenv("BELMORAK_WORKERS")) {
+        char* end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && n >= 1 && n <= MAX_WORKERS) return int(n);
+    }
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    const int n = CPU_COUNT(&set);
+    return n < 1 ? 1 : n > MAX_WORKERS ? MAX_WORKERS : n;
+}
+
+// One job at a time, handed out item by item through a shared counter.
+class Pool {
+  public:
+    ~Pool() { stop(); }
+
+    int size() {
+        if (wanted_ == 0) wanted_ = cores_to_use();
+        return wanted_;
+    }
+
+    void resize(int n) {
+        stop();
+        wanted_ = n <= 0 ? cores_to_use() : n > MAX_WORKERS ? MAX_WORKERS : n;
+    }
+
+    void run(int64_t n, void (*work)(void*, int64_t), void* context) {
+        if (n <= 0) return;
+        if (size() <= 1 || n == 1) {
+            for (int64_t i = 0; i < n; ++i) work(context, i);
+            return;
+        }
+        if (threads_.empty()) start();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            work_ = work;
+            context_ = context;
+            items_ = n;
+            next_.store(0, std::memory_order_relaxed);
+            busy_ = int(threads_.size());
+            ++job_;
+        }
+        wake_.notify_all();
+        take_items(work, context, n);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return busy_ == 0; });
+    }
+
+    void stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+        quit_ = false;
+    }
+
+  private:
+    void start() {
+        for (int k = 1; k < size(); ++k) threads_.emplace_back([this] { serve(); });
+    }
+
+    void take_items(void (*work)(void*, int64_t), void* context, int64_t n) {
+        for (;;) {
+            const int64_t i = next_.fetch_add(1, std::memory_order_relaxed);
+            if (i >= n) return;
+            work(context, i);
+        }
+    }
+
+    void serve() {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return quit_ || job_ != seen; });
+            if (quit_) return;
+            seen = job_;
+            void (*work)(void*, int64_t) = work_;
+            void* context = context_;
+            const int64_t n = items_;
+            lock.unlock();
+            take_items(work, context, n);
+            lock.lock();
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+
+    int wanted_ = 0;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    bool quit_ = false;
+    uint64_t job_ = 0;
+    int busy_ = 0;
+    void (*work_)(void*, int64_t) = nullptr;
+    void* context_ = nullptr;
+    int64_t items_ = 0;
+    std::atomic<int64_t> next_{0};
+};
+
+Pool pool;
+
+}  // namespace
+
+int worker_count() {
+    return pool.size();
+}
+
+void set_worker_count(int n) {
+    pool.resize(n);
+}
+
+void run_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context) {
+    pool.run(n, work, context);
+}
+
+void stop_workers() {
+    pool.stop();
+}
+
+}  // namespace pf

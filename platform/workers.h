@@ -1,0 +1,23 @@
+// A small fixed pool of worker threads for the independent work of a frame.
+// The threads are started at the first use and live until the process ends
+// (or the count is changed); no thread is made per frame. With one core the
+// pool has no threads and every job runs on the calling thread.
+#pragma once
+#include <cstdint>
+
+namespace pf {
+
+// How many threads take part in a job, the caller included: the cores the
+// process may run on, unless BELMORAK_WORKERS names a number from 1 to 64.
+int worker_count();
+// For tests and benches: from now on jobs use n threads (n <= 0: as
+// worker_count chooses). The old pool is stopped first.
+void set_worker_count(int n);
+// Calls work(context, i) for every i in 0 .. n - 1, spread over the pool,
+// and returns when all calls have returned. The calls must not touch state
+// that another call writes; the caller's thread takes part.
+void run_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context);
+// Stops and joins the pool's threads; the next job starts them again.
+void stop_workers();
+
+}  // namespace pf
