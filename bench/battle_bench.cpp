@@ -405,15 +405,7 @@ Options read_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
-    bench::choose_full_hd_platform(options.real, options.base);
-    if (!bench::start_game()) return 1;
-    bench::observe_frame_phases();
-    frame_time_ms = 0;  // no pacing sleep
-    simulation_running = 1;
-    if (!bench::set_screen_size(1920, 1080)) {
-        std::printf("cannot open the screen at 1920 x 1080\n");
-        return 1;
-    }
+    if (!bench::start_full_hd_game(options.real, options.base)) return 1;
     const SnowState snow{snow_x, snow_y, snow_size, snow_view_x, snow_view_y};
 
     const Run indexed = run_battle(false, options.warm_up, options.frames, snow);

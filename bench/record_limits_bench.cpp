@@ -64,24 +64,8 @@ std::string numbered(const char* prefix, int i) {
 }
 
 void empty_lists() {
-    clear_list(soldier_list);
-    clear_list(dormant_soldier_list);
-    clear_list(bullet_list);
-    clear_list(explosion_list);
-    clear_list(corpse_list);
-    clear_list(rocket_list);
-    clear_list(pickup_list);
-    clear_list(smoke_list);
-    clear_list(blood_list);
-    clear_list(mounted_gun_list);
-    clear_list(helicopter_list);
-    clear_list(terrain_piece_list);
-    clear_list(triangle_list);
-    clear_list(ladder_list);
-    clear_list(guided_missile_list);
+    empty_map_but_grenades();
     clear_list(grenade_list);
-    back_decoration_last = front_decoration_last = -1;
-    waypoint_last = -1;
 }
 
 SoldierRecord& add_soldier(float x, float y, int team, const std::string& name) {
@@ -458,15 +442,7 @@ Options read_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
-    bench::choose_full_hd_platform(false, options.base);
-    if (!bench::start_game()) return 1;
-    bench::observe_frame_phases();
-    frame_time_ms = 0;  // no pacing sleep
-    simulation_running = 1;
-    if (!bench::set_screen_size(1920, 1080)) {
-        std::printf("cannot open the screen at 1920 x 1080\n");
-        return 1;
-    }
+    if (!bench::start_full_hd_game(false, options.base)) return 1;
     std::printf("record counts at 1920 x 1080, headless; %d frames after the first\n",
                 options.frames);
     if (options.only.empty() || options.only == "stress-map") load_the_stress_map();

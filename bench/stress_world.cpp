@@ -23,6 +23,7 @@
 #include "rendering/world_drawing.h"
 
 #include "bench/bench_support.h"
+#include "bench/frame_phases.h"
 #include "tools/worldgen/ground_band.h"
 
 namespace bench {
@@ -107,6 +108,19 @@ bool set_screen_size(int width, int height) {
     if (!pf::open_screen(width, height, 32, " 'Belmorak' (Varnel)Oskeryn Dralvenko")) return false;
     screen_width = width;
     screen_height = height;
+    return true;
+}
+
+bool start_full_hd_game(bool real, const std::string& base) {
+    choose_full_hd_platform(real, base);
+    if (!start_game()) return false;
+    observe_frame_phases();
+    frame_time_ms = 0;  // no pacing sleep
+    simulation_running = 1;
+    if (!set_screen_size(1920, 1080)) {
+        std::printf("cannot open the screen at 1920 x 1080\n");
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 // soldier in the middle, "Stress500", is followed and of team 0. The player
 // is "Varnel", who is not on the map, so no mission ends.
 #pragma once
+#include <string>
 
 namespace bench {
 
@@ -18,6 +19,10 @@ void build_stress_map();
 void centre_view_on_followed();
 // Opens the screen at the size, as the start-up opens it at the desktop's.
 bool set_screen_size(int width, int height);
+// The game started on the 1920 x 1080 platform (headless or real) for a bench
+// of whole frames: phases observed, no pacing sleep, the world running, the
+// screen at that size. False, having said why, when it cannot be had.
+bool start_full_hd_game(bool real, const std::string& base);
 // draw_world's steps one by one, in its order, with a flip (not timed)
 // after each frame: where the draw submission goes.
 void print_draw_world_steps(int frames);

@@ -7,6 +7,8 @@
 #include "platform/pack.h"
 #include "platform/sprites.h"
 
+#include "core/world.h"
+
 #include "tests/support/temp_folder.h"
 
 namespace maptest {
@@ -167,6 +169,15 @@ void copy_sprite(int n, int copy) {
     const std::vector<uint8_t> png = pf::encode_sprite_png(n);
     ASSERT_FALSE(png.empty()) << n;
     ASSERT_TRUE(pf::catch_sprite(copy, png.data(), png.size()));
+}
+
+void make_ladder_world(int ladders, int piece_id) {
+    clear_list(ladder_list);
+    clear_list(terrain_piece_list);
+    for (int i = 0; i < ladders; ++i) add_element(ladder_list)->x = float(10 * (i + 1));
+    add_element(terrain_piece_list)->piece_id = float(piece_id);
+    for (int layer = 1; layer <= 4; ++layer)
+        fill_sprite(piece_id + layer * 1000, piece_id, layer, 0x102030);
 }
 
 }  // namespace maptest

@@ -55,6 +55,9 @@ struct PngHeader {
 };
 PngHeader png_header(const std::string& bytes);
 
+// A world told apart by its ladders and its one piece, whose images are as
+// wide as the piece's id and as high as their layer.
+void make_ladder_world(int ladders, int piece_id);
 // A w x h sprite whose every pixel has its own colour, starting at base.
 void fill_sprite(int n, int width, int height, uint32_t base);
 // True when both sprites exist with the same size and pixels.

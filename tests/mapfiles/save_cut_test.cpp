@@ -28,17 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using Listing = std::vector<std::string>;
 
-// A world told apart by its ladders and its one piece, whose images are as
-// wide as the piece's id and as high as their layer.
-void make_world(int ladders, int piece_id) {
-    clear_list(ladder_list);
-    clear_list(terrain_piece_list);
-    for (int i = 0; i < ladders; ++i) add_element(ladder_list)->x = float(10 * (i + 1));
-    add_element(terrain_piece_list)->piece_id = float(piece_id);
-    for (int layer = 1; layer <= 4; ++layer)
-        maptest::fill_sprite(piece_id + layer * 1000, piece_id, layer, 0x102030);
-}
-
 bool is_world(int ladders, int piece_id) {
     if (count_list(ladder_list) != ladders || count_list(terrain_piece_list) != 1) return false;
     if (terrain_piece_list.begin()->piece_id != float(piece_id)) return false;
@@ -131,19 +120,19 @@ TEST_P(CutSave, LoadsTheOldOrTheNewPairWholeAfterACutAtAnyStep) {
         SCOPED_TRACE(cut);
         empty_folders(game);
         if (old_pair) {
-            make_world(1, 3);
+            maptest::make_ladder_world(1, 3);
             status_message.clear();
             flow.save(game);
             ASSERT_TRUE(flow.saved());
         }
-        make_world(2, 4);
+        maptest::make_ladder_world(2, 4);
         status_message.clear();
         pf::cut_file_changes_after(cut);
         flow.save(game);
         const bool went_through = flow.saved();
         pf::cut_file_changes_after(-1);
 
-        make_world(0, 5);
+        maptest::make_ladder_world(0, 5);
         flow.load(game);
         const char outcome = loaded_world();
         outcomes += outcome;
@@ -183,9 +172,9 @@ TEST(CutSave, ASecondSaveCutOffWhileWritingKeepsWhatTheFirstLeft) {
     for (int cut = 0; !first_went_through && cut < 1000; ++cut) {
         SCOPED_TRACE(cut);
         empty_folders(game);
-        make_world(1, 3);
+        maptest::make_ladder_world(1, 3);
         flow.save(game);
-        make_world(2, 4);
+        maptest::make_ladder_world(2, 4);
         status_message.clear();
         pf::cut_file_changes_after(cut);
         flow.save(game);
@@ -193,12 +182,12 @@ TEST(CutSave, ASecondSaveCutOffWhileWritingKeepsWhatTheFirstLeft) {
         // The next start: a save of another world, cut while its data file
         // is half written.
         pf::cut_file_changes_after(-1);
-        make_world(3, 6);
+        maptest::make_ladder_world(3, 6);
         pf::cut_file_changes_after(10);
         flow.save(game);
         pf::cut_file_changes_after(-1);
 
-        make_world(0, 5);
+        maptest::make_ladder_world(0, 5);
         flow.load(game);
         outcomes += loaded_world();
         EXPECT_EQ(maptest::host_listing(game, flow.folder), the_pair(flow));
@@ -214,7 +203,7 @@ TEST(CutSave, ASecondSaveCutOffWhileWritingKeepsWhatTheFirstLeft) {
 TEST(CutSave, TheSaveListShowsAPairLeftUnderTemporaryNames) {
     GameHarness game;
     empty_folders(game);
-    make_world(2, 4);
+    maptest::make_ladder_world(2, 4);
     dialog_file_name = "misja";
     panel_save();
     // As a cut after both old files were put aside leaves it.
@@ -227,7 +216,7 @@ TEST(CutSave, TheSaveListShowsAPairLeftUnderTemporaryNames) {
     ASSERT_EQ(save_file_count, 1);
     EXPECT_EQ(save_file_names[1], "misja.dat");
     EXPECT_EQ(maptest::host_listing(game, "save"), (Listing{"misja.dat", "misja.pak"}));
-    make_world(0, 5);
+    maptest::make_ladder_world(0, 5);
     file_list_first = 1;
     panel_load();
     EXPECT_EQ(loaded_world(), NEW);
@@ -258,7 +247,7 @@ TEST_P(PlantedLink, IsNeverWrittenThroughAndTheSaveWorks) {
     // And one whose target is not there: the save must not make it.
     const std::string dangling = game.path("made_by_the_save");
 
-    make_world(1, 3);
+    maptest::make_ladder_world(1, 3);
     status_message.clear();
     flow.save(game);
     EXPECT_TRUE(flow.saved()) << status_message;
@@ -268,12 +257,12 @@ TEST_P(PlantedLink, IsNeverWrittenThroughAndTheSaveWorks) {
 
     fs::remove(planted);
     fs::create_symlink(dangling, planted);
-    make_world(2, 4);
+    maptest::make_ladder_world(2, 4);
     status_message.clear();
     flow.save(game);
     EXPECT_TRUE(flow.saved()) << status_message;
     EXPECT_FALSE(fs::exists(dangling));
-    make_world(0, 5);
+    maptest::make_ladder_world(0, 5);
     flow.load(game);
     EXPECT_EQ(loaded_world(), NEW);
     EXPECT_EQ(maptest::host_bytes(game, "mine.txt"), mine);

@@ -22,17 +22,6 @@ namespace {
 
 using Listing = std::vector<std::string>;
 
-// A world told apart by its ladders and its one piece, whose images are as
-// wide as the piece's id.
-void make_world(int ladders, int piece_id) {
-    clear_list(ladder_list);
-    clear_list(terrain_piece_list);
-    for (int i = 0; i < ladders; ++i) add_element(ladder_list)->x = float(10 * (i + 1));
-    add_element(terrain_piece_list)->piece_id = float(piece_id);
-    for (int layer = 1; layer <= 4; ++layer)
-        maptest::fill_sprite(piece_id + layer * 1000, piece_id, layer, 0x102030);
-}
-
 void expect_world(int ladders, int piece_id) {
     EXPECT_EQ(count_list(ladder_list), ladders);
     ASSERT_EQ(count_list(terrain_piece_list), 1);
@@ -60,13 +49,13 @@ class SaveWithAFailingRename : public ::testing::TestWithParam<FailingRename> {}
 
 TEST_P(SaveWithAFailingRename, KeepsTheOldPairAsItWas) {
     GameHarness game;
-    make_world(1, 3);
+    maptest::make_ladder_world(1, 3);
     quick_save();
     ASSERT_EQ(status_message, "Zapisano quicksave");
     const std::string dat = maptest::host_bytes(game, "save/quicksave.dat");
     const std::string pak = maptest::host_bytes(game, "save/quicksave.pak");
 
-    make_world(2, 4);
+    maptest::make_ladder_world(2, 4);
     pf::fail_file_rename(GetParam().rename);
     quick_save();
     EXPECT_EQ(status_message, failed_quick_save());
@@ -78,7 +67,7 @@ TEST_P(SaveWithAFailingRename, KeepsTheOldPairAsItWas) {
     expect_world(1, 3);
 
     // The next save goes through and leaves nothing beside the pair.
-    make_world(2, 4);
+    maptest::make_ladder_world(2, 4);
     quick_save();
     EXPECT_EQ(status_message, "Zapisano quicksave");
     EXPECT_EQ(maptest::host_listing(game, "save"), (Listing{"quicksave.dat", "quicksave.pak"}));
@@ -101,7 +90,7 @@ TEST(SavePair, FirstSaveWithAFailingRenameLeavesNothing) {
     for (int rename : {1, 2}) {
         SCOPED_TRACE(rename);
         GameHarness game;
-        make_world(1, 3);
+        maptest::make_ladder_world(1, 3);
         pf::fail_file_rename(rename);
         quick_save();
         EXPECT_EQ(status_message, failed_quick_save());
@@ -113,16 +102,16 @@ TEST(SavePair, FirstSaveWithAFailingRenameLeavesNothing) {
 
 TEST(SavePair, ASaveReplacesBothFilesAndLeavesNoStrayFile) {
     GameHarness game;
-    make_world(1, 3);
+    maptest::make_ladder_world(1, 3);
     quick_save();
     // Left by a save that was cut off: replaced like any old file.
     maptest::put_host_bytes(game, "save/quicksave.dat.old", "stale");
     maptest::put_host_bytes(game, "save/quicksave.pak.old", "stale");
-    make_world(2, 4);
+    maptest::make_ladder_world(2, 4);
     quick_save();
     EXPECT_EQ(status_message, "Zapisano quicksave");
     EXPECT_EQ(maptest::host_listing(game, "save"), (Listing{"quicksave.dat", "quicksave.pak"}));
-    make_world(0, 5);
+    maptest::make_ladder_world(0, 5);
     quick_load();
     expect_world(2, 4);
 }
@@ -130,7 +119,7 @@ TEST(SavePair, ASaveReplacesBothFilesAndLeavesNoStrayFile) {
 // The panel's save and the editor's map save go the same way and say so.
 TEST(SavePair, PanelAndEditorSavesKeepTheOldPairWhenARenameFails) {
     GameHarness game;
-    make_world(1, 3);
+    maptest::make_ladder_world(1, 3);
     map_name = "desant";
     dialog_file_name = "misja";
     panel_save();
@@ -140,7 +129,7 @@ TEST(SavePair, PanelAndEditorSavesKeepTheOldPairWhenARenameFails) {
     ASSERT_FALSE(save_dat.empty());
     ASSERT_FALSE(map_pak.empty());
 
-    make_world(2, 4);
+    maptest::make_ladder_world(2, 4);
     status_message.clear();
     dialog_file_name = "misja";
     pf::fail_file_rename(3);
