@@ -129,6 +129,11 @@ extern text viewer_kind;  // "kolo" or "helikopter"
 extern int32_t viewer_found;
 
 extern text status_message;
+// While set, the stutter message leaves status_message alone until the tick
+// count (pf::tick_count_ms) reaches status_held_until, so that a message the
+// player must read is not replaced in the next slow frame.
+extern int32_t status_held;
+extern uint32_t status_held_until;
 
 extern int32_t frame_counter;
 extern int32_t frame_start_tick;  // 0 after a state toggle and while stopped

@@ -105,7 +105,9 @@ void pace_frame() {
     frame_elapsed_ms = int32_t(pf::tick_count_ms() - uint32_t(frame_start_tick));
     const int32_t left = frame_time_ms - frame_elapsed_ms;
     if (left > 0) pf::sleep_ms(left);
-    if (left < 0 && frame_elapsed_ms < 100)
+    // A held message stays until the clock, which wraps, reaches its tick.
+    if (status_held == 1 && int32_t(status_held_until - pf::tick_count_ms()) <= 0) status_held = 0;
+    if (left < 0 && frame_elapsed_ms < 100 && status_held == 0)
         status_message = std::string("Wykryto tnięcie się gry o "_pl) +
                          pf::int_to_text(frame_elapsed_ms - frame_time_ms) + " minisekund";
 }

@@ -6,6 +6,7 @@
 #include "platform/mouse.h"
 #include "platform/text.h"
 
+#include "core/refused_pictures.h"
 #include "core/snow.h"
 #include "core/texts.h"
 #include "core/world.h"
@@ -76,7 +77,8 @@ void resolve_save_name() {
 }
 
 void start_up_map_load() {
-    read_map_file("mapy\\demo");
+    if (read_map_file("mapy\\demo") && !map_pictures_refused.empty())
+        say_load_status(text(), map_pictures_refused);
 }
 
 void quick_save() {
@@ -93,7 +95,7 @@ void quick_load() {
         status_message = "Nie ma zapisu quicksave"_pl;
         return;
     }
-    status_message = "Wyczytano quicksave";
+    say_load_status("Wyczytano quicksave", map_pictures_refused);
     if (snow_enabled == 1) spread_snow_after_quick_load();
 }
 
@@ -107,6 +109,7 @@ void panel_load() {
     rescan_file_lists();
     close_panels_and_resume();
     if (!loaded && !name.empty()) status_message = std::string("Nie ma zapisu "_pl) + name;
+    if (loaded && !map_pictures_refused.empty()) say_load_status(text(), map_pictures_refused);
     if (snow_enabled == 1) spread_snow_around_view();
 }
 

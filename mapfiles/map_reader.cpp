@@ -7,6 +7,7 @@
 #include "platform/text.h"
 
 #include "core/numeric.h"
+#include "core/refused_pictures.h"
 #include "core/world.h"
 
 #include "mapfiles/image_pack.h"
@@ -52,7 +53,7 @@ void read_terrain_piece() {
     LineReader reader;
     visit_fields(reader, read);
     if (!(read.piece_id >= 1 && read.piece_id <= MAX_PIECE_ID)) {
-        for (int layer = 1; layer <= 4; ++layer) pf::next_pack_file();
+        for (int layer = 1; layer <= 4; ++layer) pf::skip_pack_file();
         return;
     }
     TerrainPieceRecord* piece = add_element(terrain_piece_list);
@@ -152,8 +153,13 @@ int64_t map_number(const std::string& line) {
     return pf::text_to_int(pf::trim(line));
 }
 
+text map_pictures_refused;
+
+// The pictures of the pack are one load with its own budget.
 bool read_map_file(const std::string& base) {
+    map_pictures_refused.clear();
     if (!pf::open_file_for_reading(MAP_FILE_ID, base + ".dat")) return false;
+    begin_picture_load();
     pf::open_pack(base + ".pak");
     read_header();
     pf::move_mouse(mouse_x, mouse_y);
@@ -163,5 +169,6 @@ bool read_map_file(const std::string& base) {
     finish_piece_images();
     pf::close_pack();
     pf::close_file(MAP_FILE_ID);
+    map_pictures_refused = end_picture_load();
     return true;
 }
