@@ -19,11 +19,13 @@ display=${BENCH_DISPLAY:-:59}
 frames=${BENCH_FRAMES:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
-cmake --build "$build" -j3 --target bench_start_up bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits
+cmake --build "$build" -j3 --target bench_start_up bench_hostile_files bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "== start-up, five fresh processes"
 for i in 1 2 3 4 5; do "$build/bench_start_up"; done
+echo "== files of strangers, one fresh process each"
+"$build/bench_hostile_files"
 echo "== world drawing"
 "$build/bench_draw_world"
 echo "== soldier pass"

@@ -9,6 +9,8 @@
 #include "platform/text.h"
 
 #include "core/numeric.h"
+#include "core/refused_pictures.h"
+#include "core/status_note.h"
 #include "core/world.h"
 
 const FacingPair HEADGEAR_SPRITES[6] = {{0, 0}, {12, 16}, {41, 44}, {42, 45}, {43, 46}, {81, 82}};
@@ -121,19 +123,30 @@ const Series SERIES[] = {
     {151, "animacja\\wspinanie\\", 9, ".bmp", PLAIN, MAGENTA},
 };
 
-void load_numbered(int number, const std::string& file, Kind kind, Key key) {
+// The game's own images, and the decorations, which come from outside.
+enum Origin { OWN, OUTSIDE };
+
+void load_numbered(int number, const std::string& file, Kind kind, Key key, Origin origin = OWN) {
     const int mode = kind == TEXTURE ? pf::SPRITE_MODE_TEXTURE : pf::SPRITE_MODE_PLAIN;
-    pf::load_sprite(number, file, mode);
+    if (origin == OUTSIDE)
+        pf::load_png_sprite(number, file, mode);
+    else
+        pf::load_sprite(number, file, mode);
     if (kind == TEXTURE) pf::create_quad(number, number);
     if (key == MAGENTA) pf::set_sprite_transparent_colour(number, COLOUR_KEY_MAGENTA);
 }
 
+// The decorations are one load: what it refused goes after whatever the
+// status line already says (the start-up map's refusals).
 void load_decoration_images() {
+    begin_picture_load();
     for (int i = 1; i <= decoration_image_count; ++i) {
         const int number = DECORATION_SPRITE_BASE + i;
         const std::string file = "ozdobki\\" + decoration_image_names[size_t(i)] + ".png";
-        load_numbered(number, file, TEXTURE, MAGENTA);
+        load_numbered(number, file, TEXTURE, MAGENTA, OUTSIDE);
     }
+    const text note = end_picture_load();
+    if (!note.empty()) say_with_note(status_message, note);
 }
 
 void load_program_images() {

@@ -99,6 +99,8 @@ text viewer_kind;
 int32_t viewer_found;
 
 text status_message;
+text held_status_line;
+uint32_t status_held_until;
 
 int32_t frame_counter;
 int32_t frame_start_tick;
@@ -215,6 +217,8 @@ void clear_world_model() {
     viewer_kind.clear();
     viewer_found = 0;
     status_message.clear();
+    held_status_line.clear();
+    status_held_until = 0;
     frame_counter = frame_start_tick = frame_elapsed_ms = 0;
     clear_editor_values();
 }

@@ -133,6 +133,11 @@ extern text viewer_kind;  // "kolo" or "helikopter"
 extern int32_t viewer_found;
 
 extern text status_message;
+// The status line as a load's note left it, held against the stutter message
+// until the tick count (pf::tick_count_ms) reaches status_held_until
+// (core/status_note.h); empty when nothing is held.
+extern text held_status_line;
+extern uint32_t status_held_until;
 
 extern int32_t frame_counter;
 extern int32_t frame_start_tick;  // 0 after a state toggle and while stopped

@@ -13,6 +13,8 @@
 #include "core/editor_values.h"
 #include "core/images.h"
 #include "core/numeric.h"
+#include "core/refused_pictures.h"
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -75,14 +77,18 @@ void draw_size_outline() {
 
 // Each layer replaces whatever image had the number before; a file that is
 // missing or unreadable leaves no image there, so a piece deleted earlier
-// cannot lend the new one its picture.
-void load_layer_images(int32_t number, const text& name) {
+// cannot lend the new one its picture. The four are one load; what it
+// refused is given back for the status line.
+text load_layer_images(int32_t number, const text& name) {
+    begin_picture_load();
     for (int layer = 1; layer <= 4; ++layer) {
         const int n = number + layer * TERRAIN_IMAGE_BAND;
-        if (!pf::load_sprite(n, set_folder(name) + LAYER_FILES[layer - 1], pf::SPRITE_MODE_PLAIN))
+        if (!pf::load_png_sprite(n, set_folder(name) + LAYER_FILES[layer - 1],
+                                 pf::SPRITE_MODE_PLAIN))
             pf::free_sprite(n);
         pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
     }
+    return end_picture_load();
 }
 
 void add_piece() {
@@ -103,10 +109,10 @@ void add_piece() {
     piece->x = p.x;
     piece->y = p.y;
     piece->piece_id = float(number);
-    load_layer_images(number, terrain_set_name);
+    const text refused = load_layer_images(number, terrain_set_name);
     piece->width = float(pf::sprite_width(number + TERRAIN_IMAGE_BAND));
     piece->height = float(pf::sprite_height(number + TERRAIN_IMAGE_BAND));
-    status_message = "Dodano teren"_pl;
+    say_with_note(text("Dodano teren"_pl), refused);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/exits.h"
 #include "core/numeric.h"
 #include "core/scan_codes.h"
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -97,16 +98,6 @@ void sample_mouse_buttons() {
     }
 }
 
-namespace {
-
-// What a load left out stays readable: on a map that large the frames after
-// it may well stutter.
-bool shows_load_note() {
-    return !last_load_note.empty() && status_message.ends_with(last_load_note);
-}
-
-}  // namespace
-
 // A stopped world is not paced. A frame in which a state key reset
 // frame_start_tick neither sleeps nor reports a stutter.
 void pace_frame() {
@@ -123,7 +114,7 @@ void pace_frame() {
     frame_elapsed_ms = int32_t(pf::tick_count_ms() - uint32_t(frame_start_tick));
     const int32_t left = frame_time_ms - frame_elapsed_ms;
     if (left > 0) pf::sleep_ms(left);
-    if (left < 0 && frame_elapsed_ms < 100 && !shows_load_note())
+    if (left < 0 && frame_elapsed_ms < 100 && !status_note_held())
         status_message = std::string("Wykryto tnięcie się gry o "_pl) +
                          pf::int_to_text(frame_elapsed_ms - frame_time_ms) + " minisekund";
 }

@@ -77,8 +77,9 @@ void read_piece_images(const TerrainPieceRecord& piece) {
     for (int layer = 1; layer <= 4; ++layer) {
         const int n = piece_image_number(piece, layer);
         pending.numbers.push_back(n);
-        if (const std::vector<uint8_t>* entry = pf::next_pack_file())
-            pending.images.push_back(pf::PngImage{n, *entry});
+        if (const std::vector<uint8_t>* entry = pf::next_pack_picture())
+            pending.images.push_back(
+                pf::PngImage{n, *entry, pf::pack_name(), pf::pack_entry_place()});
     }
 }
 

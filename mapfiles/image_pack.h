@@ -22,9 +22,10 @@ bool write_image_pack(const std::string& name);
 // The same pack the former way, for the benchmark's comparison: every image
 // encoded afresh at libpng's defaults and packed at level 9.
 bool write_image_pack_plain(const std::string& name);
-// Takes the next four entries of the open pack for the piece just read; a
-// missing or unreadable entry leaves that sprite empty. The sprites are made
-// by finish_piece_images, all together, before the pack is closed.
+// Takes the next four entries of the open pack for the piece just read, as
+// pictures from outside (pf::next_pack_picture); a missing, unreadable or
+// refused entry leaves that sprite empty. The sprites are made by
+// finish_piece_images, all together, before the pack is closed.
 void read_piece_images(const TerrainPieceRecord& piece);
 // Makes the sprites of every piece read since the last call, in the order
 // read, each given the key colour.

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 
 #include "core/snow.h"
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -100,8 +101,7 @@ void quick_load() {
         status_message = "Nie ma zapisu quicksave"_pl;
         return;
     }
-    status_message = "Wyczytano quicksave";
-    if (!last_load_note.empty()) status_message += ". " + last_load_note;
+    say_with_note("Wyczytano quicksave", last_load_note);
     if (snow_enabled == 1) spread_snow_after_quick_load();
 }
 

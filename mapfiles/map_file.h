@@ -10,11 +10,13 @@ constexpr int MAX_PIECE_ID = 1000;
 
 // Reads base.dat and base.pak into the world model, after settle_map_files.
 // False, changing nothing at all, when base.dat cannot be opened. A list's
-// records past its limit (core/list_limits.h) are left out, and the status
-// line says which.
+// records past its limit (core/list_limits.h) are left out, and so are the
+// pictures of its pack that are refused; the status line says which, held
+// there for a while (core/status_note.h).
 bool read_map_file(const std::string& base);
-// What the last load left out, as read_map_file put it on the status line;
-// empty when it took every record.
+// What the last load left out of its records and refused of its pack's
+// pictures (core/refused_pictures.h), as read_map_file put it on the status
+// line; empty when it took everything.
 extern std::string last_load_note;
 // Writes the current world to base.dat and base.pak. Both are written under
 // temporary names first, flushed to disk and put in place together, so a

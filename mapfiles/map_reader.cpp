@@ -8,6 +8,8 @@
 
 #include "core/list_limits.h"
 #include "core/numeric.h"
+#include "core/refused_pictures.h"
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -83,7 +85,7 @@ void read_terrain_piece() {
         return;
     }
     if (!(read.piece_id >= 1 && read.piece_id <= MAX_PIECE_ID)) {
-        for (int layer = 1; layer <= 4; ++layer) pf::next_pack_file();
+        for (int layer = 1; layer <= 4; ++layer) pf::skip_pack_file();
         return;
     }
     TerrainPieceRecord* piece = add_element(terrain_piece_list);
@@ -185,9 +187,11 @@ int64_t map_number(const std::string& line) {
     return pf::text_to_int(pf::trim(line));
 }
 
+// The pictures of the pack are one load with its own budget.
 bool read_map_file(const std::string& base) {
     settle_map_files(base);
     if (!pf::open_file_for_reading(MAP_FILE_ID, base + ".dat")) return false;
+    begin_picture_load();
     pf::open_pack(base + ".pak");
     read_header();
     pf::move_mouse(mouse_x, mouse_y);
@@ -198,7 +202,7 @@ bool read_map_file(const std::string& base) {
     finish_piece_images();
     pf::close_pack();
     pf::close_file(MAP_FILE_ID);
-    last_load_note = left_out_note();
-    if (!last_load_note.empty()) status_message = last_load_note;
+    last_load_note = joined_notes(left_out_note(), end_picture_load());
+    if (!last_load_note.empty()) say_with_note(text(), last_load_note);
     return true;
 }

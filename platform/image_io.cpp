@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
+#include "platform/picture_loads.h"
+#include "platform/png_check.h"
 #include "platform/screen.h"
 #include "platform/sprites.h"
 
@@ -84,72 +86,66 @@ void release_image_decoders() {
     decoder_flags = 0;
 }
 
-// Deflate cannot expand data by more than about 1032 to 1.
-constexpr uint64_t MAX_INFLATE_RATIO = 1032;
-
 namespace {
 
-bool is_png(const uint8_t* data, size_t size) {
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return data && size >= 8 && std::memcmp(data, signature, 8) == 0;
-}
-
-}  // namespace
-
-// A PNG on disk goes through the same header check as one from a pack: a
-// damaged file of a terrain set or a decoration can claim a picture of
-// gigabytes, which the decoder would allocate and clear before it finds the
-// data missing.
-bool load_picture_file(const std::string& game_file, Picture& out) {
-    std::vector<uint8_t> bytes;
-    // Only a regular file of a bounded size is taken at all.
-    if (!read_whole_file(game_file, bytes)) return false;
-    if (is_png(bytes.data(), bytes.size()))
-        return load_picture_memory(bytes.data(), bytes.size(), out);
-    std::string path = host_path(game_file);
-    // IMG_Load also looks at the extension, which TGA files need.
-    return picture_from_surface(IMG_Load(path.c_str()), out);
-}
-
-// Pack entries come from files of any origin, and a few dozen bytes of a BMP
-// or GIF header can claim gigabytes of pixels that a decoder would allocate
-// before it finds the data missing. Only a PNG is taken, and only when its
-// header states a size that a picture may have; nothing else reaches a
-// decoder.
-bool acceptable_png(const uint8_t* data, size_t size) {
-    // The signature, then IHDR: length 13, type, width, height, five bytes, CRC.
-    if (size < 33 || !is_png(data, size)) return false;
-    const auto be32 = [&](size_t o) {
-        return uint32_t(data[o]) << 24 | uint32_t(data[o + 1]) << 16 | uint32_t(data[o + 2]) << 8 |
-               uint32_t(data[o + 3]);
-    };
-    if (be32(8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
-    const uint32_t w = be32(16), h = be32(20);
-    if (w > uint32_t(PICTURE_MAX_SIDE) || h > uint32_t(PICTURE_MAX_SIDE)) return false;
-    if (!picture_size_allowed(int(w), int(h))) return false;
-    // The rows must fit in what the file's bytes can inflate to, or a small
-    // file still makes the decoder allocate and clear a picture of the
-    // largest size before it runs out of data.
-    const uint8_t depth = data[24], colour_type = data[25];
-    const int channels = colour_type == 0   ? 1
-                         : colour_type == 2 ? 3
-                         : colour_type == 3 ? 1
-                         : colour_type == 4 ? 2
-                         : colour_type == 6 ? 4
-                                            : 0;
-    if (channels == 0 || depth == 0 || depth > 16) return false;
-    const uint64_t row_bytes = 1 + (uint64_t(w) * channels * depth + 7) / 8;
-    return uint64_t(h) * row_bytes <= uint64_t(size) * MAX_INFLATE_RATIO;
-}
-
-bool load_picture_memory(const uint8_t* data, size_t size, Picture& out) {
-    if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
-    if (!acceptable_png(data, size)) return false;
+// A PNG that passed check_png, decoded.
+bool decode_png(const uint8_t* data, size_t size, Picture& out) {
+    if (size > size_t(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     if (!rw) return false;
     SDL_Surface* surface = IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     return picture_from_surface(surface, out);
+}
+
+std::string extension_of(const std::string& file) {
+    const size_t dot = file.find_last_of(".\\/");
+    return dot != std::string::npos && file[dot] == '.' ? file.substr(dot + 1) : std::string();
+}
+
+}  // namespace
+
+// The game's own images are read into memory, only from a regular file of a
+// bounded size, and decoded from there; a PNG among them takes the same
+// checks as one from outside.
+bool load_picture_file(const std::string& game_file, Picture& out) {
+    std::vector<uint8_t> bytes;
+    if (!read_whole_file(game_file, bytes) || bytes.empty()) return false;
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG", 4) == 0)
+        return load_picture_memory(bytes.data(), bytes.size(), out);
+    if (bytes.size() > size_t(INT32_MAX)) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) return false;
+    // The decoders go by the contents, except TGA, which needs the extension
+    // as a loader from a path would see it.
+    const std::string type = extension_of(game_file);
+    return picture_from_surface(IMG_LoadTyped_RW(rw, 1, type.c_str()), out);
+}
+
+bool load_png_file(const std::string& game_file, Picture& out) {
+    std::vector<uint8_t> bytes;
+    if (!read_whole_file(game_file, bytes)) return false;
+    PngHeader header;
+    PictureRefusal refusal = read_png_header(bytes.data(), bytes.size(), header);
+    if (refusal == PictureRefusal::None &&
+        !take_load_pixels(int64_t(header.width) * int64_t(header.height)))
+        refusal = PictureRefusal::OverBudget;
+    if (refusal == PictureRefusal::None &&
+        (check_png(bytes.data(), bytes.size(), header) != PictureRefusal::None ||
+         !decode_png(bytes.data(), bytes.size(), out)))
+        refusal = PictureRefusal::Damaged;
+    refuse_picture(game_file, refusal);
+    return refusal == PictureRefusal::None;
+}
+
+bool acceptable_png(const uint8_t* data, size_t size) {
+    PngHeader header;
+    return check_png(data, size, header) == PictureRefusal::None;
+}
+
+bool load_picture_memory(const uint8_t* data, size_t size, Picture& out) {
+    if (!data || size == 0) return false;
+    return acceptable_png(data, size) && decode_png(data, size, out);
 }
 
 bool encode_png(const uint32_t* pixels, int width, int height, int row_pixels,

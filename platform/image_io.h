@@ -9,16 +9,22 @@
 
 namespace pf {
 
-// A game file name (Windows-1250, backslashes) of a BMP, PNG, JPEG, TGA or TIFF
-// image; false for a missing, unreadable or oversized image.
+// A game file name (Windows-1250, backslashes) of one of the game's own
+// images: BMP, PNG, JPEG, TGA or TIFF, read into memory and decoded from
+// there; false for a missing, unreadable or oversized image.
 bool load_picture_file(const std::string& game_file, Picture& out);
-// A PNG file held in memory. Anything else, and a PNG whose header states a
-// size beyond PICTURE_MAX_SIDE or PICTURE_MAX_PIXELS, is refused before any
-// decoder sees it.
+// A picture from outside the game (a decoration, a terrain set's image): only
+// a PNG is taken, and only when check_png finds it sound and the open load's
+// budget holds its pixels (platform/picture_loads.h). A file that is there
+// but refused is recorded under its name; a missing one is not.
+bool load_png_file(const std::string& game_file, Picture& out);
+// A PNG file held in memory, after the same checks; anything else is
+// refused before any decoder sees it.
 bool load_picture_memory(const uint8_t* data, size_t size, Picture& out);
-// The test load_picture_memory makes before decoding: a PNG signature, IHDR
-// first, a size a picture may have and rows that the file's bytes can hold.
-// Every decoder of pack entries asks it first.
+// The test load_picture_memory makes before decoding (check_png of
+// platform/png_check.h): a PNG signature, a sound IHDR first, a size a
+// picture may have, and image data that inflates to every row. Every decoder
+// of pack entries asks it first.
 bool acceptable_png(const uint8_t* data, size_t size);
 
 // 8-bit RGB PNG (alpha dropped, not interlaced) of pixels laid out as in a

@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/image_io.h"
+#include "platform/picture_loads.h"
 #include "platform/png_codec.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
@@ -122,34 +123,39 @@ bool save_sprite_png(int n, const std::string& file) {
 
 void catch_sprite_pngs(std::vector<PngImage>& images) {
     if (!screen::active()) return;
+    // A small image claiming a huge picture must not cost its pixels: every
+    // image is checked whole before any picture is made.
+    std::vector<char> sound(images.size(), 0);
+    std::vector<PngKind> kinds(images.size());
+    run_side_by_side(images.size(), [&](size_t i) {
+        const std::vector<uint8_t>& bytes = images[i].bytes;
+        sound[i] = acceptable_png(bytes.data(), bytes.size());
+        if (sound[i]) kinds[i] = png_kind(bytes.data(), bytes.size());
+    });
     // The pixels are made here, not in the helpers, so that they take the
     // memory that the pictures freed before them left with this thread.
     std::vector<Picture> decoded(images.size());
     for (size_t i = 0; i < images.size(); ++i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
         int width = 0, height = 0;
-        // A tiny entry claiming a huge picture must not cost its pixels.
-        if (!acceptable_png(bytes.data(), bytes.size()) ||
-            !png_picture_size(bytes.data(), bytes.size(), width, height))
+        if (!kinds[i].plain_rgb || !png_picture_size(bytes.data(), bytes.size(), width, height))
             continue;
         decoded[i].width = width;
         decoded[i].height = height;
         decoded[i].pixels.resize(size_t(width) * size_t(height));
     }
-    std::vector<PngKind> kinds(images.size());
     std::vector<char> fast(images.size(), 0);
     run_side_by_side(images.size(), [&](size_t i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
         if (decoded[i].pixels.empty()) return;
-        kinds[i] = png_kind(bytes.data(), bytes.size());
-        fast[i] =
-            kinds[i].plain_rgb && decode_plain_rgb_png(bytes.data(), bytes.size(), decoded[i]);
+        fast[i] = decode_plain_rgb_png(bytes.data(), bytes.size(), decoded[i]);
     });
     for (size_t i = 0; i < images.size(); ++i) {
         PngImage& image = images[i];
+        if (!sound[i]) refuse_picture(image.pack, PictureRefusal::Damaged, image.entry);
         if (!fast[i]) {
             decoded[i] = Picture{};
-            catch_sprite(image.number, image.bytes.data(), image.bytes.size());
+            if (sound[i]) catch_sprite(image.number, image.bytes.data(), image.bytes.size());
             continue;
         }
         Sprite* sprite = store_sprite(image.number, std::move(decoded[i]), false);

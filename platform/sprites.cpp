@@ -25,6 +25,14 @@ bool load_sprite(int n, const std::string& file, int mode) {
     return true;
 }
 
+bool load_png_sprite(int n, const std::string& file, int mode) {
+    if (!screen::active()) return false;
+    Picture picture;
+    if (!load_png_file(file, picture)) return false;
+    store_sprite(n, std::move(picture), mode == SPRITE_MODE_TEXTURE);
+    return true;
+}
+
 bool catch_sprite(int n, const uint8_t* data, size_t size) {
     if (!screen::active()) return false;
     Picture picture;

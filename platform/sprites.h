@@ -16,11 +16,16 @@ bool enable_image_decoder(ImageDecoder decoder);
 constexpr int SPRITE_MODE_PLAIN = 0;
 constexpr int SPRITE_MODE_TEXTURE = 4;
 
-// BMP, PNG, JPEG, TGA or TIFF. A missing or unreadable file leaves n empty.
+// One of the game's own images: BMP, PNG, JPEG, TGA or TIFF. A missing or
+// unreadable file leaves n empty.
 bool load_sprite(int n, const std::string& file, int mode);
+// A picture from outside the game (a decoration, a terrain set's image): a
+// PNG only, taken as load_png_file of platform/image_io.h takes it. A refused
+// file leaves n as it was.
+bool load_png_sprite(int n, const std::string& file, int mode);
 // A PNG file held in memory (the pack entries' kind), replacing n. Other
-// kinds, and a PNG that states a size no sprite may have, are refused before
-// decoding and leave n as it was.
+// kinds, a PNG that states a size no sprite may have and one whose image data
+// is not all there are refused before decoding and leave n as it was.
 bool catch_sprite(int n, const uint8_t* data, size_t size);
 // A new black w x h sprite.
 bool create_sprite(int n, int width, int height);

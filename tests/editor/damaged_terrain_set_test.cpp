@@ -1,8 +1,9 @@
 // A terrain set whose images are damaged or missing on disk: " Dodaj " still
 // adds the piece, each image that cannot be read leaves its layer without a
 // picture (a ground image that cannot be read gives the piece no size), the
-// other layers keep theirs, and the game goes on: the piece is drawn frame
-// after frame, and a quick save and load bring it back as it was.
+// other layers keep theirs, the status line names a file that is there but
+// refused, and the game goes on: the piece is drawn frame after frame, and a
+// quick save and load bring it back as it was.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "platform/sprites.h"
 
+#include "core/refused_pictures.h"
 #include "core/scan_codes.h"
 #include "core/texts.h"
 #include "core/world.h"
@@ -21,6 +23,8 @@
 #include "tests/editor/terrdeco_game.h"
 #include "tests/support/claimed_png.h"
 #include "tests/support/editor_driver.h"
+
+#include "tools/worldgen/hostile_files.h"
 
 namespace {
 
@@ -38,7 +42,16 @@ void put_bytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-enum class Damage { Missing, ZeroBytes, CutInHalf, NotAnImage, ClaimsAHugeSize, OtherSize };
+enum class Damage {
+    Missing,
+    ZeroBytes,
+    CutInHalf,
+    NotAnImage,
+    ClaimsAHugeSize,
+    OtherSize,
+    BmpClaimingAHugeSize,
+    GifClaimingAHugeSize
+};
 
 struct DamageCase {
     const char* name;
@@ -76,7 +89,37 @@ void damage(const fs::path& set, const fs::path& sibling, const DamageCase& c) {
             fs::copy_file(sibling / LAYER_FILES[c.layer - 1], file,
                           fs::copy_options::overwrite_existing);
             break;
+        case Damage::BmpClaimingAHugeSize:
+            put_bytes(file, worldgen::bmp_claiming(30000, 30000));
+            break;
+        case Damage::GifClaimingAHugeSize:
+            put_bytes(file, worldgen::gif_claiming(65535, 65535));
+            break;
     }
+}
+
+// What the status line says after "Dodano teren" about the damaged file.
+text refusal_note(const DamageCase& c) {
+    text why;
+    switch (c.damage) {
+        case Damage::Missing:
+        case Damage::OtherSize:
+            return text();
+        case Damage::ZeroBytes:
+        case Damage::NotAnImage:
+        case Damage::BmpClaimingAHugeSize:
+        case Damage::GifClaimingAHugeSize:
+            why = "nie jest plikiem PNG";
+            break;
+        case Damage::CutInHalf:
+            why = "uszkodzony PNG";
+            break;
+        case Damage::ClaimsAHugeSize:
+            why = text("za duży obraz"_pl);
+            break;
+    }
+    return ". Odrzucono obraz tereny\\zepsuty\\" + std::string(LAYER_FILES[c.layer - 1]) + ": " +
+           why;
 }
 
 class DamagedTerrainSet : public ::testing::TestWithParam<DamageCase> {};
@@ -101,7 +144,7 @@ TEST_P(DamagedTerrainSet, AddsThePieceWithoutThatLayerAndTheGameGoesOn) {
     game.frame();
     hold_on(game, label_box(170, 60, " Dodaj "), 1);
     ASSERT_EQ(count_list(terrain_piece_list), 1);
-    EXPECT_EQ(status_message, text("Dodano teren"_pl));
+    EXPECT_EQ(status_message, text("Dodano teren"_pl) + refusal_note(c));
     const TerrainPieceRecord piece = *terrain_piece_list.begin();
     const int id = int(piece.piece_id);
     for (int layer = 1; layer <= 4; ++layer) {
@@ -153,7 +196,38 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"CoverOfZeroBytes", 3, Damage::ZeroBytes},
                       DamageCase{"CoverClaimingAHugeSize", 3, Damage::ClaimsAHugeSize},
                       DamageCase{"ViewNotAnImage", 4, Damage::NotAnImage},
-                      DamageCase{"ViewOfAnotherSize", 4, Damage::OtherSize}),
+                      DamageCase{"ViewOfAnotherSize", 4, Damage::OtherSize},
+                      DamageCase{"GroundABmpClaimingAHugeSize", 1, Damage::BmpClaimingAHugeSize},
+                      DamageCase{"CoverAGifClaimingAHugeSize", 3, Damage::GifClaimingAHugeSize}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The four images of a set are one load: past its budget of pixels the
+// remaining layers are refused, the status line says so, and the piece is
+// added with the layers that fit.
+TEST(LargeTerrainSet, LayersPastTheLoadsBudgetAreRefusedAndSaid) {
+    GameHarness game(pf::HeadlessConfig{}, false);
+    ASSERT_TRUE(start_on_page(game, TERRAIN_PAGE));
+    add_bare_terrain_set(game, "duzy", "10\r\n10\r\n");
+    for (const char* file : LAYER_FILES)
+        put_bytes(game.path("tereny/duzy/") + file, test_support::plain_png(10, 10, 0x204060));
+    list_scroll = float(terrain_set_index("duzy"));
+    game.frame();
+    load_pixel_budget = 250;  // two of the four
+    hold_on(game, label_box(170, 60, " Dodaj "), 1);
+    load_pixel_budget = LOAD_PIXEL_BUDGET;
+
+    ASSERT_EQ(count_list(terrain_piece_list), 1);
+    const int id = int(terrain_piece_list.begin()->piece_id);
+    EXPECT_EQ(terrain_piece_list.begin()->width, 10.0f);
+    for (int layer = 1; layer <= 4; ++layer)
+        EXPECT_EQ(pf::sprite_exists(id + layer * 1000), layer <= 2) << "layer " << layer;
+    EXPECT_EQ(status_message, text("Dodano teren. Odrzucono obraz tereny\\duzy\\przed.png: ponad "
+                                   "limit pikseli jednego wczytania; odrzuconych obrazów: 2"_pl));
+    EXPECT_EQ(game.frames(20), 20);
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 // sprite may hold, and "teren" records whose piece id lies outside the band
 // of the pieces' sprites. Neither may cost memory or touch the game's own
 // sprites.
+#include "tools/worldgen/hostile_files.h"
+
 #include <atomic>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -9,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_loads.h"
 #include "platform/sprites.h"
 
 #include "core/numeric.h"
+#include "core/texts.h"
 #include "core/world.h"
 
 #include "mapfiles/map_file.h"
@@ -36,7 +40,11 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 namespace {
 
 using maptest::Lines;
+using test_support::plain_png;
 using test_support::png_claiming;
+using worldgen::bmp_claiming;
+using worldgen::gif_claiming;
+using worldgen::padded_one_bit_png;
 
 // The picture limits of the platform: per side, and 8192 x 4096 in all.
 constexpr uint32_t MAX_SIDE = 16384;
@@ -70,24 +78,6 @@ struct AllocationWatch {
         return largest_allocation.load();
     }
 };
-
-std::string le16(uint32_t v) {
-    return {char(v & 0xFF), char(v >> 8 & 0xFF)};
-}
-std::string le32(uint32_t v) {
-    return le16(v & 0xFFFF) + le16(v >> 16);
-}
-// 54 bytes: a 24-bit BMP header stating w x h, and no pixels.
-std::string bmp_claiming(uint32_t width, uint32_t height) {
-    return "BM" + le32(54) + le32(0) + le32(54) + le32(40) + le32(width) + le32(height) + le16(1) +
-           le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
-}
-
-// 35 bytes: a GIF whose screen and only image state w x h.
-std::string gif_claiming(uint32_t width, uint32_t height) {
-    return "GIF89a" + le16(width) + le16(height) + std::string("\x00\x00\x00", 3) + "," + le16(0) +
-           le16(0) + le16(width) + le16(height) + std::string("\x00\x02\x02\x4c\x01\x00;", 7);
-}
 
 std::string png_of_sprite(int n) {
     const std::vector<uint8_t> png = pf::encode_sprite_png(n);
@@ -132,21 +122,22 @@ TEST_P(RefusedEntry, MakesNoSpriteAndAllocatesNothingLarge) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostilePack, RefusedEntry,
-    ::testing::Values(HostileEntry{"BmpClaiming12000x12000", bmp_claiming(12000, 12000)},
-                      HostileEntry{"SmallBmp", bmp_claiming(2, 2) + std::string(16, '\0')},
-                      HostileEntry{"GifClaiming65535x65535", gif_claiming(65535, 65535)},
-                      HostileEntry{"SmallGif", gif_claiming(1, 1)},
-                      HostileEntry{
-                          "TgaHeader",
-                          std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xff\x7f\xff\x7f\x18\0", 18)},
-                      HostileEntry{"PngWiderThanASide", png_claiming(MAX_SIDE + 1, 1)},
-                      HostileEntry{"PngTallerThanASide", png_claiming(1, MAX_SIDE + 1)},
-                      HostileEntry{"PngOfMorePixelsThanAPicture", png_claiming(8193, 4096)},
-                      HostileEntry{"PngClaiming2GBy2G", png_claiming(0x7FFFFFFF, 0x7FFFFFFF)},
-                      HostileEntry{"PngWidthBeyondInt", png_claiming(0xFFFFFFFF, 1)},
-                      HostileEntry{"PngOfTheLargestPictureInAFewBytes", png_claiming(8192, 4096)},
-                      HostileEntry{"PngWithoutIhdrFirst", png_claiming(4, 4, "IHDX")},
-                      HostileEntry{"PngSignatureAlone", std::string("\x89PNG\r\n\x1a\n", 8)}),
+    ::testing::Values(
+        HostileEntry{"BmpClaiming12000x12000", bmp_claiming(12000, 12000)},
+        HostileEntry{"SmallBmp", bmp_claiming(2, 2) + std::string(16, '\0')},
+        HostileEntry{"GifClaiming65535x65535", gif_claiming(65535, 65535)},
+        HostileEntry{"SmallGif", gif_claiming(1, 1)},
+        HostileEntry{"TgaHeader",
+                     std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xff\x7f\xff\x7f\x18\0", 18)},
+        HostileEntry{"PngWiderThanASide", png_claiming(MAX_SIDE + 1, 1)},
+        HostileEntry{"PngTallerThanASide", png_claiming(1, MAX_SIDE + 1)},
+        HostileEntry{"PngOfMorePixelsThanAPicture", png_claiming(8193, 4096)},
+        HostileEntry{"PngClaiming2GBy2G", png_claiming(0x7FFFFFFF, 0x7FFFFFFF)},
+        HostileEntry{"PngWidthBeyondInt", png_claiming(0xFFFFFFFF, 1)},
+        HostileEntry{"PngOfTheLargestPictureInAFewBytes", png_claiming(8192, 4096)},
+        HostileEntry{"OneBitPngPaddedPastTheByteCount", padded_one_bit_png(8192, 4096)},
+        HostileEntry{"PngWithoutIhdrFirst", png_claiming(4, 4, "IHDX")},
+        HostileEntry{"PngSignatureAlone", std::string("\x89PNG\r\n\x1a\n", 8)}),
     [](const ::testing::TestParamInfo<HostileEntry>& info) {
         return std::string(info.param.name);
     });
@@ -175,11 +166,110 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileEntry{"PngOfMorePixelsThanAPicture", png_claiming(8193, 4096)},
                       HostileEntry{"PngClaiming60000x60000", png_claiming(60000, 60000)},
                       HostileEntry{"PngOfTheLargestPictureInAFewBytes", png_claiming(8192, 4096)},
+                      HostileEntry{"OneBitPngPaddedPastTheByteCount",
+                                   padded_one_bit_png(8192, 4096)},
                       HostileEntry{"PngWithoutIhdrFirst", png_claiming(4, 4, "IHDX")},
                       HostileEntry{"PngSignatureAlone", std::string("\x89PNG\r\n\x1a\n", 8)}),
     [](const ::testing::TestParamInfo<HostileEntry>& info) {
         return std::string(info.param.name);
     });
+
+// A picture from outside the game (a decoration, a terrain set's image) is a
+// PNG or nothing: any other kind, however small, is refused before a decoder
+// sees it, and so is a PNG whose header or image data does not hold what it
+// states; the refusal names the file, costs no memory and leaves the sprite
+// as it was.
+struct OutsideFile {
+    const char* name;
+    std::string bytes;
+    pf::PictureRefusal why;
+};
+
+void PrintTo(const OutsideFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedOutsidePicture : public ::testing::TestWithParam<OutsideFile> {};
+
+TEST_P(RefusedOutsidePicture, IsNamedAndCostsNoMemory) {
+    GameHarness game;
+    maptest::make_host_folder(game, "ozdobki");
+    maptest::put_host_bytes(game, "ozdobki/x.png", GetParam().bytes);
+    maptest::fill_sprite(6001, 3, 2, 0x405060);
+    maptest::copy_sprite(6001, 7001);
+    pf::open_picture_load(int64_t(1) << 40);
+    {
+        AllocationWatch watch;
+        EXPECT_FALSE(pf::load_png_sprite(6001, "ozdobki\\x.png", pf::SPRITE_MODE_TEXTURE));
+        EXPECT_LT(watch.largest(), size_t(64 * 1024));
+    }
+    const pf::PictureLoadReport report = pf::close_picture_load();
+    EXPECT_EQ(report.refused, 1);
+    EXPECT_EQ(report.first_name, "ozdobki\\x.png");
+    EXPECT_EQ(report.first_entry, 0);
+    EXPECT_EQ(report.first_reason, GetParam().why);
+    EXPECT_TRUE(maptest::same_pixels(6001, 7001));
+}
+
+std::string cut_in_half(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileFile, RefusedOutsidePicture,
+    ::testing::Values(
+        OutsideFile{"BmpClaiming30000x30000", bmp_claiming(30000, 30000),
+                    pf::PictureRefusal::NotPng},
+        OutsideFile{"Bmp32BitClaiming60000x60000", bmp_claiming(60000, 60000, 32),
+                    pf::PictureRefusal::NotPng},
+        OutsideFile{"GifClaiming65535x65535", gif_claiming(65535, 65535),
+                    pf::PictureRefusal::NotPng},
+        OutsideFile{"SmallBmp", bmp_claiming(2, 2) + std::string(16, '\0'),
+                    pf::PictureRefusal::NotPng},
+        OutsideFile{"TgaHeader",
+                    std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\xff\x7f\xff\x7f\x18\0", 18),
+                    pf::PictureRefusal::NotPng},
+        OutsideFile{"Text", "[teren]\r\nszerokosc=300\r\n", pf::PictureRefusal::NotPng},
+        OutsideFile{"ZeroBytes", "", pf::PictureRefusal::NotPng},
+        OutsideFile{"PngClaiming60000x60000", png_claiming(60000, 60000),
+                    pf::PictureRefusal::TooLarge},
+        OutsideFile{"PngOfTheLargestPictureInAFewBytes", png_claiming(8192, 4096),
+                    pf::PictureRefusal::Damaged},
+        OutsideFile{"OneBitPngPaddedPastTheByteCount", padded_one_bit_png(8192, 4096),
+                    pf::PictureRefusal::Damaged},
+        OutsideFile{"PngCutInHalf", cut_in_half(plain_png(64, 64, 0x102030)),
+                    pf::PictureRefusal::Damaged},
+        OutsideFile{"PngWithoutIhdrFirst", png_claiming(4, 4, "IHDX"),
+                    pf::PictureRefusal::Damaged}),
+    [](const ::testing::TestParamInfo<OutsideFile>& info) { return std::string(info.param.name); });
+
+// The same files that are sound: a PNG from outside loads with its pixels;
+// the game's own images are still BMP, PNG or TGA (which its decoder knows
+// only by the file's extension) and are read as before.
+TEST(HostileFile, SoundPicturesOfEveryKindStillLoad) {
+    GameHarness game;
+    maptest::put_host_bytes(game, "x.png", plain_png(5, 3, 0x102030));
+    EXPECT_TRUE(pf::load_png_sprite(6001, "x.png", pf::SPRITE_MODE_TEXTURE));
+    EXPECT_EQ(pf::sprite_width(6001), 5);
+    EXPECT_EQ(pf::sprite_pixel(6001, 4, 2), 0x102030u);
+
+    // 2 x 1, 24-bit, bottom-up rows padded to 4 bytes: blue, then red.
+    std::string bmp = bmp_claiming(2, 1);
+    bmp.replace(2, 4, std::string("\x3e\0\0\0", 4));
+    bmp += std::string("\xff\0\0\0\0\xff\0\0", 8);
+    maptest::put_host_bytes(game, "own.bmp", bmp);
+    EXPECT_TRUE(pf::load_sprite(20, "own.bmp", pf::SPRITE_MODE_PLAIN));
+    EXPECT_EQ(pf::sprite_pixel(20, 0, 0), 0xFF0000u);
+    EXPECT_EQ(pf::sprite_pixel(20, 1, 0), 0x0000FFu);
+
+    // 2 x 1, 24-bit, uncompressed, top-down: green, then white.
+    const std::string tga = std::string("\0\0\x02\0\0\0\0\0\0\0\0\0\x02\0\x01\0\x18\x20", 18) +
+                            std::string("\0\xff\0\xff\xff\xff", 6);
+    maptest::put_host_bytes(game, "own.tga", tga);
+    EXPECT_TRUE(pf::load_sprite(21, "own.tga", pf::SPRITE_MODE_PLAIN));
+    EXPECT_EQ(pf::sprite_pixel(21, 0, 0), 0x00FF00u);
+    EXPECT_EQ(pf::sprite_pixel(21, 1, 0), 0xFFFFFFu);
+}
 
 TEST(HostileFile, PngFilesThatASpriteMayHoldStillLoad) {
     GameHarness game;
@@ -235,6 +325,37 @@ TEST(HostilePack, RefusedEntriesInAMapLeaveOnlyTheirLayersEmpty) {
         for (int layer = 1; layer <= 4; ++layer)
             widths.push_back(pf::sprite_width(k + layer * 1000));
     EXPECT_EQ(widths, (std::vector<int>{0, 0, 0, 4, 5, 6, 7, 8}));
+}
+
+// Entries stored plain lie in the file as they are, so they are read whole;
+// one whose image data is not there is refused when the pictures are made,
+// before any is: four 1-bit PNGs stating the largest picture cost nothing
+// near their 128 MB each, the pieces' other images are there, and the status
+// line names the first of them.
+TEST(HostilePack, PlainEntriesWithoutTheirImageDataCostNoPictures) {
+    GameHarness game;
+    maptest::make_host_folder(game, "save");
+    Lines lines = maptest::plain_header();
+    for (const char* id : {"3", "4"})
+        for (const char* l : {"teren", "0", "0", id, "0", "0"}) lines.push_back(l);
+    maptest::put_dat(game, "save/hand", lines);
+    std::string pack;
+    for (int w = 4; w <= 7; ++w) pack += maptest::plain_entry(png_of_width(w));
+    for (int i = 0; i < 4; ++i) pack += maptest::plain_entry(padded_one_bit_png(8192, 4096));
+    maptest::put_host_bytes(game, "save/hand.pak", pack);
+    {
+        AllocationWatch watch;
+        ASSERT_TRUE(read_map_file("save\\hand"));
+        EXPECT_LT(watch.largest(), size_t(1024 * 1024));
+    }
+    std::vector<int> widths;
+    for (int k : {3, 4})
+        for (int layer = 1; layer <= 4; ++layer)
+            widths.push_back(pf::sprite_width(k + layer * 1000));
+    EXPECT_EQ(widths, (std::vector<int>{4, 5, 6, 7, 0, 0, 0, 0}));
+    EXPECT_EQ(
+        last_load_note,
+        text("Odrzucono obraz save\\hand.pak (wpis 5): uszkodzony PNG; odrzuconych obrazów: 4"_pl));
 }
 
 // [piece ids]

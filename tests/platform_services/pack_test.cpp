@@ -12,8 +12,13 @@
 #include <zlib.h>
 
 #include "platform/files.h"
+#include "platform/picture_loads.h"
+#include "platform/png_check.h"
 
 #include "tests/platform_services/services_fixture.h"
+#include "tests/support/claimed_png.h"
+
+#include "tools/worldgen/hostile_files.h"
 
 // The largest single allocation since the last reset: shows whether a corrupt
 // size made the reader reserve memory the file cannot fill.
@@ -265,6 +270,152 @@ TEST_F(ServicesTest, DamagedPacksNeverReadOutsideTheirBytes) {
         EXPECT_LE(entries.size(), damaged.size() / 8 + 2) << round;
         EXPECT_LT(largest_allocation.load(), size_t(4) << 20) << round;
     }
+}
+
+}  // namespace
+
+// [pictures]
+
+namespace {
+
+using test_support::plain_png;
+using worldgen::padded_one_bit_png;
+
+// A compressed entry of the bytes (the packer's way for bytes that shrink).
+std::string compressed_entry(const std::string& bytes, uint32_t unpacked) {
+    std::vector<Bytef> packed(compressBound(uLong(bytes.size())));
+    uLongf size = uLongf(packed.size());
+    compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+              uLong(bytes.size()), 9);
+    return entry(unpacked, uint32_t(size),
+                 std::string(packed.begin(), packed.begin() + long(size)));
+}
+std::string compressed_entry(const std::string& bytes) {
+    return compressed_entry(bytes, uint32_t(bytes.size()));
+}
+std::string plain_entry(const std::string& bytes) {
+    return entry(uint32_t(bytes.size()), uint32_t(bytes.size()), bytes);
+}
+
+// The signature and IHDR of a PNG stating w x h, 8-bit RGB, then zeros up
+// to `size` bytes: what a deflate bomb inflates to.
+std::string png_header_then_zeros(uint32_t width, uint32_t height, size_t size) {
+    std::string png = test_support::png_claiming(width, height).substr(0, 33);
+    png.resize(size, '\0');
+    return png;
+}
+
+// A PNG stating w x h whose image data begins as a stored block of `stored`
+// bytes and then turns to zeros, which are no deflate block: what a deflate
+// bomb with a sound beginning inflates to, `size` bytes in all.
+std::string png_whose_data_stops(uint32_t width, uint32_t height, uint16_t stored, size_t size) {
+    std::string png = test_support::png_claiming(width, height).substr(0, 33);
+    const uint32_t chunk = uint32_t(size - png.size() - 12);
+    png +=
+        {char(chunk >> 24), char(chunk >> 16 & 0xFF), char(chunk >> 8 & 0xFF), char(chunk & 0xFF)};
+    png += "IDAT\x78\x01";
+    png += '\0';  // not the last block, stored
+    png +=
+        {char(stored & 0xFF), char(stored >> 8), char(~stored & 0xFF), char(~stored >> 8 & 0xFF)};
+    png.resize(size, '\0');
+    return png;
+}
+
+struct PackPictureCase {
+    const char* name;
+    std::string entry;  // as it lies in the pack
+    pf::PictureRefusal why;
+};
+
+void PrintTo(const PackPictureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedPackPicture : public ServicesTest,
+                           public ::testing::WithParamInterface<PackPictureCase> {};
+
+// Refused from its header before it is read whole or inflated, or, when it is
+// inflated, from its first bytes of image data: it costs nothing near what it
+// claims, it is recorded under the pack's name and place, and the entry after
+// it is read as it lies.
+TEST_P(RefusedPackPicture, IsSkippedBeforeItCostsWhatItClaims) {
+    const std::string good = plain_png(3, 2, 0x123456);
+    ASSERT_TRUE(write_host_file(host("bad.pak"), GetParam().entry + plain_entry(good)));
+    pf::open_picture_load(int64_t(1) << 40);
+    ASSERT_TRUE(pf::open_pack("bad.pak"));
+    largest_allocation = 0;
+    EXPECT_EQ(pf::next_pack_picture(), nullptr);
+    EXPECT_LT(largest_allocation.load(), size_t(256) << 10);
+    EXPECT_EQ(as_text(pf::next_pack_picture()), good);
+    EXPECT_EQ(pf::next_pack_picture(), nullptr);
+    pf::close_pack();
+    const pf::PictureLoadReport report = pf::close_picture_load();
+    EXPECT_EQ(report.refused, 1);
+    EXPECT_EQ(report.first_name, "bad.pak");
+    EXPECT_EQ(report.first_entry, 1);
+    EXPECT_EQ(report.first_reason, GetParam().why);
+}
+
+// The most bytes a PNG of 1024 x 1024 at 8-bit RGB may have.
+const size_t BOUND_1024 = size_t(pf::png_file_size_bound(pf::PngHeader{1024, 1024, 8, 2, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    PackPictures, RefusedPackPicture,
+    ::testing::Values(
+        PackPictureCase{"DeflateBombAfterASmallHeader",
+                        compressed_entry(png_header_then_zeros(16, 16, 4 << 20)),
+                        pf::PictureRefusal::Damaged},
+        PackPictureCase{"DeflateBombAsLargeAsItsHeaderAllows",
+                        compressed_entry(png_header_then_zeros(1024, 1024, BOUND_1024)),
+                        pf::PictureRefusal::Damaged},
+        PackPictureCase{"DeflateBombWhoseImageDataStopsAfterItsStart",
+                        compressed_entry(png_whose_data_stops(1024, 1024, 60000, BOUND_1024)),
+                        pf::PictureRefusal::Damaged},
+        PackPictureCase{"OneBitPngPaddedPastTheByteCount",
+                        compressed_entry(padded_one_bit_png(8192, 4096)),
+                        pf::PictureRefusal::Damaged},
+        PackPictureCase{"SoundPngWithMoreAfterItThanAnyPngNeeds",
+                        compressed_entry(plain_png(4, 4) + std::string(4 << 20, '\0')),
+                        pf::PictureRefusal::Damaged},
+        PackPictureCase{"BmpClaiming30000x30000", plain_entry(worldgen::bmp_claiming(30000, 30000)),
+                        pf::PictureRefusal::NotPng},
+        PackPictureCase{"GifClaiming65535x65535",
+                        compressed_entry(worldgen::gif_claiming(65535, 65535)),
+                        pf::PictureRefusal::NotPng},
+        PackPictureCase{"PngClaiming60000x60000",
+                        compressed_entry(test_support::png_claiming(60000, 60000)),
+                        pf::PictureRefusal::TooLarge},
+        PackPictureCase{"ShorterThanAPngHeader", plain_entry(plain_png(1, 1).substr(0, 12)),
+                        pf::PictureRefusal::Damaged}),
+    [](const ::testing::TestParamInfo<PackPictureCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Each picture takes its stated size from the load's budget before it is
+// read; the first that does not fit is refused, and so is every one after it,
+// however small, while a pack read outside a load takes them all.
+TEST_F(ServicesTest, PackPicturesPastTheLoadsBudgetAreRefused) {
+    const std::string four = plain_png(4, 4), one = plain_png(1, 1);
+    std::string pack;
+    for (const std::string& png : {four, four, four, one}) pack += plain_entry(png);
+    ASSERT_TRUE(write_host_file(host("t.pak"), pack));
+
+    pf::open_picture_load(40);
+    ASSERT_TRUE(pf::open_pack("t.pak"));
+    std::vector<std::string> read;
+    for (int i = 0; i < 4; ++i) read.push_back(as_text(pf::next_pack_picture()));
+    pf::close_pack();
+    EXPECT_EQ(read, (std::vector<std::string>{four, four, "<none>", "<none>"}));
+    const pf::PictureLoadReport report = pf::close_picture_load();
+    EXPECT_EQ(report.refused, 2);
+    EXPECT_EQ(report.first_entry, 3);
+    EXPECT_EQ(report.first_reason, pf::PictureRefusal::OverBudget);
+
+    ASSERT_TRUE(pf::open_pack("t.pak"));
+    read.clear();
+    for (int i = 0; i < 4; ++i) read.push_back(as_text(pf::next_pack_picture()));
+    pf::close_pack();
+    EXPECT_EQ(read, (std::vector<std::string>{four, four, four, one}));
 }
 
 }  // namespace

@@ -20,34 +20,37 @@ uint32_t crc32_of(const std::string& bytes) {
     return ~crc;
 }
 
-std::string png_chunk(const std::string& type, const std::string& data) {
-    return be32(uint32_t(data.size())) + type + data + be32(crc32_of(type + data));
+const std::string SIGNATURE("\x89PNG\r\n\x1a\n", 8);
+// A zlib stream of one zero byte.
+const std::string ONE_BYTE_OF_DATA("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);
+
+std::string ihdr(uint32_t width, uint32_t height, int depth, int colour_type) {
+    return be32(width) + be32(height) + char(depth) + char(colour_type) + std::string(3, '\0');
 }
 
 }  // namespace
 
-std::string png_claiming(uint32_t width, uint32_t height, const std::string& first) {
-    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk(first, ihdr) +
-           png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
-           png_chunk("IEND", "");
+std::string png_chunk(const std::string& type, const std::string& data) {
+    return be32(uint32_t(data.size())) + type + data + be32(crc32_of(type + data));
 }
 
-std::string plain_png(uint32_t width, uint32_t height) {
-    // Each row: filter type 0, then its pixels.
+std::string png_claiming(uint32_t width, uint32_t height, const std::string& first) {
+    return SIGNATURE + png_chunk(first, ihdr(width, height, 8, 2)) +
+           png_chunk("IDAT", ONE_BYTE_OF_DATA) + png_chunk("IEND", "");
+}
+
+std::string plain_png(uint32_t width, uint32_t height, uint32_t colour) {
     std::string rows;
     for (uint32_t y = 0; y < height; ++y) {
-        rows.push_back('\0');
-        for (uint32_t x = 0; x < width; ++x) rows += "\x33\x66\x99";
+        rows += '\0';  // no filter
+        for (uint32_t x = 0; x < width; ++x)
+            rows += {char(colour & 0xFF), char(colour >> 8 & 0xFF), char(colour >> 16 & 0xFF)};
     }
-    std::vector<uint8_t> packed(compressBound(uLong(rows.size())));
-    uLongf packed_size = uLongf(packed.size());
-    if (compress(packed.data(), &packed_size, reinterpret_cast<const Bytef*>(rows.data()),
-                 uLong(rows.size())) != Z_OK)
-        return std::string();
-    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", ihdr) +
-           png_chunk("IDAT", std::string(packed.begin(), packed.begin() + long(packed_size))) +
+    std::vector<Bytef> packed(compressBound(uLong(rows.size())));
+    uLongf size = uLongf(packed.size());
+    compress(packed.data(), &size, reinterpret_cast<const Bytef*>(rows.data()), uLong(rows.size()));
+    return SIGNATURE + png_chunk("IHDR", ihdr(width, height, 8, 2)) +
+           png_chunk("IDAT", std::string(packed.begin(), packed.begin() + long(size))) +
            png_chunk("IEND", "");
 }
 

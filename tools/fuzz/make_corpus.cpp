@@ -2,7 +2,9 @@
 // cuts the demo map (mapy/demo.dat and mapy/demo.pak of the game folder) into
 // small seeds: the whole map, the header with the records of one kind, each
 // terrain piece with its four entries; for the pack target the whole pack,
-// each piece's four entries and each entry alone, plain and compressed.
+// each piece's four entries and each entry alone, plain and compressed. Both
+// targets also get the packs of strangers that claim far more than they hold
+// (tools/worldgen/hostile_files.h), the map target behind ten pieces.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "mapfiles/record_fields.h"
 
 #include "tools/fuzz/fuzz_support.h"
+#include "tools/worldgen/hostile_files.h"
 
 namespace {
 
@@ -151,6 +154,12 @@ std::string pack_bytes(const std::vector<Entry>& entries, size_t first, size_t c
     return out;
 }
 
+std::string repeated(const std::string& bytes, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += bytes;
+    return out;
+}
+
 std::string map_input(const Lines& dat, const std::string& pak) {
     return joined(dat) + std::string(fuzz::PACK_MARKER) + pak;
 }
@@ -215,6 +224,26 @@ int main(int argc, char** argv) {
                    map_input(seed, pack_bytes(entries, 4 * i, 4)));
         write_seed(map_out, "piece-packed-" + std::to_string(i),
                    map_input(seed, compressed_pack(entries, 4 * i, 4)));
+    }
+
+    // The files of strangers that claim far more than they hold, behind ten
+    // pieces, so that forty entries all have a place.
+    Lines ten_pieces = header;
+    for (int id = 1; id <= 10; ++id)
+        for (const std::string& l : {std::string("teren"), std::string("0"), std::string("0"),
+                                     std::to_string(id), std::string("100"), std::string("100")})
+            ten_pieces.push_back(l);
+    const std::string one_bit = worldgen::pack_entry(worldgen::padded_one_bit_png(8192, 4096));
+    const std::string hostile[][2] = {
+        {"one-bit-4", repeated(one_bit, 4)},
+        {"one-bit-40", repeated(one_bit, 40)},
+        {"bomb-4", repeated(worldgen::deflate_bomb_entry(), 4)},
+        {"bmp", worldgen::pack_entry(worldgen::bmp_claiming(30000, 30000)) +
+                    worldgen::pack_entry(worldgen::bmp_claiming(60000, 60000, 32))},
+        {"gif", worldgen::pack_entry(worldgen::gif_claiming(65535, 65535))}};
+    for (const auto& [name, pack] : hostile) {
+        write_seed(map_out, "hostile-" + name, map_input(ten_pieces, pack));
+        write_seed(pack_out, "hostile-" + name, pack);
     }
 
     write_seed(pack_out, "demo", pak);

@@ -1,8 +1,10 @@
 // libFuzzer target: one input is a whole .pak, read entry by entry with the
 // platform's pack reader and each entry made into a sprite as a map load
-// does. Beyond the sanitizers it checks that only a PNG whose stated size a
-// sprite may have becomes a sprite, of exactly that size, and that the entries
-// read, packed again and read back are the same bytes.
+// does, within one load's budget of pixels. Beyond the sanitizers it checks
+// that no entry given is larger than a PNG of its stated size needs, that only
+// a PNG whose stated size a sprite may have becomes a sprite, of exactly that
+// size, and that the entries read, packed again and read back are the same
+// bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +12,10 @@
 #include <vector>
 
 #include "platform/pack.h"
+#include "platform/png_check.h"
 #include "platform/sprites.h"
+
+#include "core/refused_pictures.h"
 
 #include "tools/fuzz/fuzz_support.h"
 
@@ -50,12 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::free_piece_sprites();
     fuzz::put_file("fuzz.pak", std::string_view(reinterpret_cast<const char*>(data), size));
     if (!pf::open_pack("fuzz.pak")) fuzz::fail("the pack was not opened");
+    begin_picture_load();
     std::vector<std::vector<uint8_t>> entries;
     for (int call = 0; call < CALLS; ++call) {
-        const std::vector<uint8_t>* entry = pf::next_pack_file();
+        const std::vector<uint8_t>* entry = pf::next_pack_picture();
         if (!entry) continue;
         if (entry->size() > size_t(size) * 1100 + 64)
             fuzz::fail("an entry larger than deflate makes");
+        pf::PngHeader header;
+        if (pf::read_png_header(entry->data(), entry->size(), header) != pf::PictureRefusal::None)
+            fuzz::fail("an entry given with a header that is refused");
+        if (entry->size() > pf::png_file_size_bound(header))
+            fuzz::fail("an entry larger than a PNG of its size needs");
         entries.push_back(*entry);
         const int n = 1001 + call;
         if (!pf::catch_sprite(n, entry->data(), entry->size())) {
@@ -71,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::fail("a sprite of another size than its PNG states");
     }
     pf::close_pack();
+    end_picture_load();
     fuzz::check_guard_sprites();
 
     // The container round trip: the same entries, packed at a level taken from

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/fuzz/run.sh <seconds> [build folder]
 # Builds the fuzz targets with clang (libFuzzer and the sanitizers), cuts the
-# demo map into seed corpora and runs the map reader target, the pack reader
+# demo map into seed corpora, adds the files of strangers that claim far more
+# than they hold, and runs the map reader target, the pack reader
 # target and the typed text target side by side for the given number of
 # seconds. The corpora grow in <build>/fuzz/corpus and are kept for the next
 # run; inputs that break a target land in <build>/fuzz/artifacts. Exits
@@ -68,12 +69,19 @@ run_target() {
       "$work/corpus/$name" "$work/seeds/$name" >"$work/run/$name/driver.log" 2>&1) || true
 }
 workers=${FUZZ_WORKERS:-1}
-# Map files of a few kilobytes reach every record kind and every field; the
-# large ones only slow each run down.
-run_target map fuzz_map_reader 4096 "${FUZZ_WORKERS_MAP:-$workers}" \
-  -dict="$root/tools/fuzz/map.dict" & map_pid=$!
-run_target pack fuzz_pack_reader 65536 "${FUZZ_WORKERS_PACK:-$workers}" \
-  -dict="$root/tools/fuzz/map.dict" & pack_pid=$!
+# Map files of a few kilobytes reach every record kind and every field, and
+# larger inputs only slow each run down; but no seed is cut short, so that the
+# files of strangers (a pack of deflate bombs of 2 MB among them) reach the
+# readers whole.
+max_len() {
+  local largest
+  largest=$(find "$1" -type f -printf '%s\n' | sort -n | tail -1)
+  echo $((${largest:-0} > $2 ? ${largest:-0} : $2))
+}
+run_target map fuzz_map_reader "$(max_len "$work/seeds/map" 4096)" \
+  "${FUZZ_WORKERS_MAP:-$workers}" -dict="$root/tools/fuzz/map.dict" & map_pid=$!
+run_target pack fuzz_pack_reader "$(max_len "$work/seeds/pack" 65536)" \
+  "${FUZZ_WORKERS_PACK:-$workers}" -dict="$root/tools/fuzz/map.dict" & pack_pid=$!
 run_target text fuzz_typed_text 512 "${FUZZ_WORKERS_TEXT:-$workers}" & text_pid=$!
 wait "$map_pid" "$pack_pid" "$text_pid"
 
