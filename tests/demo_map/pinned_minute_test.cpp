@@ -160,6 +160,8 @@ uint64_t bytes_hash(const std::string& bytes) {
 
 // [SECTION] the minute
 
+constexpr int FRAMES = 3000;  // a minute of the game's 50 frames a second
+
 constexpr int KEY_W = 17, KEY_A = 30, KEY_S = 31, KEY_D = 32, KEY_Q = 16, KEY_E = 18;
 constexpr int KEY_F4 = 62;
 constexpr int KEY_DIGIT_1 = 2;  // "2" to "7" follow
@@ -177,8 +179,12 @@ struct Point {
     int frame, x, y;
 };
 
-// The player's minute, in the frames of the game's 50 per second. A weapon
-// fires once it is ready, 100 frames after it is taken.
+// The player's minute: he takes every gun (F4), walks and jumps, fires the
+// rifle, machine gun, shotgun and pistol, a bazooka rocket, a guided missile
+// and a grenade, walks back to the huey, flies it up, across and round with
+// its gun, rockets and a guided missile, jumps out by parachute, fires again,
+// and the view follows a random soldier and comes back. A weapon fires once
+// it is ready, 100 frames after it is taken. F12 comes at the end.
 const Hold HOLDS[] = {
     {0, 3, KEY_F4},  // every gun and full ammunition
     {20, 120, KEY_D},
@@ -225,8 +231,6 @@ const Point POINTS[] = {
     {1455, 800, 300}, {1840, 200, 400}, {2450, 700, 500},
 };
 
-constexpr int FRAMES = MINUTE_FRAMES;
-
 void script_before(int frame) {
     for (const Point& p : POINTS)
         if (p.frame == frame) pf::script_mouse_position(p.x, p.y);
@@ -235,8 +239,8 @@ void script_before(int frame) {
         if (k.to == frame) pf::script_key_up(k.key);
     }
     for (const Press& b : PRESSES) {
-        if (b.from == frame && b.to > b.from) pf::script_mouse_button(b.button, true);
-        if (b.to == frame && b.to > b.from) pf::script_mouse_button(b.button, false);
+        if (b.from == frame) pf::script_mouse_button(b.button, true);
+        if (b.to == frame) pf::script_mouse_button(b.button, false);
     }
     // The quick save, in the minute's last frames.
     if (frame == FRAMES - 4) pf::script_key_down(KEY_F12);
@@ -352,6 +356,7 @@ TEST(PinnedMinute, TheDemoMapPlaysTheSameMinuteToTheBit) {
     }
 
     // The first frame whose digest differs is the first whose world does.
+    ASSERT_EQ(MINUTE_FRAMES, FRAMES) << "the reference is of a minute of another length";
     const std::string digests = MINUTE_DIGESTS;
     ASSERT_EQ(digests.size(), size_t(4 * FRAMES));
     for (int frame = 0; frame < FRAMES; ++frame)
