@@ -302,7 +302,8 @@ void write_reference(const std::vector<uint64_t>& frames, uint64_t dat, uint64_t
 // [SECTION] the test
 
 // What the script makes happen, so that a remade reference still pins a
-// minute in which the player walks, jumps, fires every weapon and flies.
+// minute in which the player walks, jumps and flies, and bullets, rockets, a
+// guided missile and a grenade are in the air.
 struct Seen {
     int walked = 0, jumped = 0, bullets = 0, rockets = 0, guided = 0, grenades = 0, flew = 0;
 };
