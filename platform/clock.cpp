@@ -75,6 +75,10 @@ void advance_clock(uint32_t ms) {
     if (headless()) headless_elapsed_ms += ms;
 }
 
+std::array<uint64_t, 4> random_state() {
+    return {generator.s[0], generator.s[1], generator.s[2], generator.s[3]};
+}
+
 uint32_t total_sleep_ms() {
     return uint32_t(slept_ms);
 }

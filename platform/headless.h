@@ -3,6 +3,7 @@
 // composed picture. Tests select it before platform_set_up; the game is not
 // built differently for it.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ void advance_clock(uint32_t ms);
 // (the work and vertical-blank wait of a frame); 0 after enable_headless.
 void set_flip_ms(uint32_t ms);
 uint32_t total_sleep_ms();  // summed sleep_ms since set-up
+// The random generator's state words, unchanged by the reading: a test that
+// pins a run compares them without taking a draw the game would then miss.
+std::array<uint64_t, 4> random_state();
 
 // Scripted input, delivered as SDL events and read by the next examine_*.
 void script_key_down(int code);

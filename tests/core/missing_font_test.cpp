@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/texts.h"
-#include "core/world.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
+
+#include "core/texts.h"
+#include "core/world.h"
+
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -21,7 +23,8 @@ TEST(MissingFont, TextsDrawNothingAndTheGameGoesOn) {
     ASSERT_TRUE(game.frame());
     const uint32_t before = pf::screen_pixel(5, 5);
     ASSERT_TRUE(pf::start_drawing(pf::screen_output()));
-    pf::draw_text(0, 0, std::string("Zażółć gęślą jaźń"_pl), pf::rgb(255, 0, 0), pf::rgb(0, 0, 255));
+    pf::draw_text(0, 0, std::string("Zażółć gęślą jaźń"_pl), pf::rgb(255, 0, 0),
+                  pf::rgb(0, 0, 255));
     pf::stop_drawing();
     EXPECT_EQ(pf::screen_pixel(5, 5), before);
     ASSERT_TRUE(game.frames(3) == 3);

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
-#include "core/scan_codes.h"
-#include "core/world.h"
 #include "platform/headless.h"
 #include "platform/system.h"
+
+#include "core/scan_codes.h"
+#include "core/world.h"
+
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -30,9 +31,10 @@ TEST(RandomPlay, TheDemoMapSurvivesRandomInput) {
     ASSERT_TRUE(game.started());
     ASSERT_GT(count_list(soldier_list), 0);
 
-    const int keys[] = {KEY_P,  KEY_ESCAPE, KEY_F2, KEY_F5, KEY_F6, KEY_F7,   KEY_F11, KEY_F12,
-                        KEY_MINUS, KEY_EQUALS, KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT,
-                        17 /* W */, 30 /* A */, 32 /* D */, 28 /* Enter */, 62 /* F4 */, 2, 3};
+    const int keys[] = {KEY_P,       KEY_ESCAPE, KEY_F2,     KEY_F5,     KEY_F6,     KEY_F7,
+                        KEY_F11,     KEY_F12,    KEY_MINUS,  KEY_EQUALS, KEY_UP,     KEY_DOWN,
+                        KEY_LEFT,    KEY_RIGHT,  17 /* W */, 30 /* A */, 32 /* D */, 28 /* Enter */,
+                        62 /* F4 */, 2,          3};
     bool down[std::size(keys)] = {};
     std::mt19937 rng(2026);
     for (int frame = 0; frame < 600; ++frame) {

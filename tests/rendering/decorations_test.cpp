@@ -4,9 +4,8 @@
 #include "platform/drawing.h"
 #include "platform/headless.h"
 
-#include "core/world.h"
-
 #include "core/editor_values.h"
+#include "core/world.h"
 
 #include "tests/rendering/scene.h"
 

@@ -6,12 +6,11 @@
 #include "platform/quads.h"
 #include "platform/sprites.h"
 
+#include "core/editor_values.h"
 #include "core/images.h"
 #include "core/world.h"
 
 #include "rendering/world_drawing.h"
-
-#include "core/editor_values.h"
 
 namespace scene {
 

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Checks that every C++ file of the game, its tools, benches and tests is laid
+# out as the repository's .clang-format says, with clang-format 14 (another
+# version lays out some lines differently). Prints each line that differs and
+# fails when one does; `clang-format-14 -i FILE` lays a file out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folders=(platform geometry core mapfiles simulation rendering menu editor game tools bench tests)
+find main.cpp "${folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+  xargs -0 clang-format-14 --dry-run -Werror
+echo "Every C++ file is laid out as .clang-format says."
