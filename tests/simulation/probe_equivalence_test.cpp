@@ -1,5 +1,5 @@
 // The probes use a grid over the triangles to stay fast; they must give
-// exactly what the plain rule gives: every triangle of the list tested, water
+// exactly what the plain walk gives: every triangle of the list tested, water
 // skipped, corners rounded, each probe's segment and then its points.
 #include <array>
 #include <gtest/gtest.h>
