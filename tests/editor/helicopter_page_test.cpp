@@ -13,7 +13,7 @@
 
 #include "menu/widgets.h"
 
-#include "tests/editor/soldheli_driver.h"
+#include "tests/editor/soldier_and_helicopter_driver.h"
 
 namespace {
 

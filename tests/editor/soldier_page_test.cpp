@@ -20,7 +20,7 @@
 
 #include "editor/soldier_add.h"
 
-#include "tests/editor/soldheli_driver.h"
+#include "tests/editor/soldier_and_helicopter_driver.h"
 
 namespace {
 
