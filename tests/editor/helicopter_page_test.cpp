@@ -212,7 +212,9 @@ TEST_F(HelicopterPage, AddAppendsTheWrittenEmptyHelicopter) {
     EXPECT_EQ(h.has_pilot, 0);
     EXPECT_EQ(h.facing_left, 0);
     EXPECT_EQ(h.model, "huey");
-    EXPECT_EQ(h.passengers + h.guided_missiles + h.guided_reload, 0);
+    EXPECT_EQ(h.passengers, 0);
+    EXPECT_EQ(h.guided_missiles, 0);
+    EXPECT_EQ(h.guided_reload, 0);
     EXPECT_EQ(status_message, pl("Dodano helikopter"_pl));
 }
 

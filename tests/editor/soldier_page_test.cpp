@@ -77,7 +77,10 @@ TEST_F(SoldierPage, AddBeforeAnyFieldWasTouchedGivesTheDormantDefaultSoldier) {
     EXPECT_EQ(s.health, 0);
     EXPECT_EQ(s.team, 0);
     EXPECT_EQ(s.rockets, 0);
-    EXPECT_EQ(s.has_rifle + s.has_machine_gun + s.has_shotgun + s.has_pistol, 0);
+    EXPECT_EQ(s.has_rifle, 0);
+    EXPECT_EQ(s.has_machine_gun, 0);
+    EXPECT_EQ(s.has_shotgun, 0);
+    EXPECT_EQ(s.has_pistol, 0);
     EXPECT_EQ(s.helmet, 0);
     EXPECT_EQ(s.backpack, 0);
     EXPECT_GE(s.weapon, 1);

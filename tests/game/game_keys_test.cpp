@@ -99,7 +99,9 @@ TEST(MenuKey, OpensWhilePausedAndClosingAlwaysRunsTheWorld) {
     game.tap(KEY_ESCAPE);
     EXPECT_EQ(menu_state, 0);
     EXPECT_EQ(simulation_running, 1);
-    EXPECT_EQ(load_dialog_open + save_dialog_open + options_dialog_open, 0);
+    EXPECT_EQ(load_dialog_open, 0);
+    EXPECT_EQ(save_dialog_open, 0);
+    EXPECT_EQ(options_dialog_open, 0);
     EXPECT_EQ(status_message, pl("Gra aktywna"_pl));
 }
 

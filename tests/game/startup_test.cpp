@@ -90,8 +90,12 @@ TEST(StartUp, WithoutADemoMapStartsOnTheEmptyDefaultWorld) {
     EXPECT_EQ(max_fall_speed, 6.0f);
     EXPECT_EQ(graphics_dir, "grafa\\");
     EXPECT_EQ(simulation_running, 1);
-    EXPECT_EQ(editor_mode + free_camera + menu_state, 0);
-    EXPECT_EQ(sound_enabled + blood_enabled + snow_enabled, 3);
+    EXPECT_EQ(editor_mode, 0);
+    EXPECT_EQ(free_camera, 0);
+    EXPECT_EQ(menu_state, 0);
+    EXPECT_EQ(sound_enabled, 1);
+    EXPECT_EQ(blood_enabled, 1);
+    EXPECT_EQ(snow_enabled, 1);
     EXPECT_EQ(back_decoration_last, -1);
     EXPECT_EQ(front_decoration_last, -1);
     EXPECT_EQ(waypoint_last, -1);
