@@ -302,7 +302,7 @@ TEST(DecorationPreview, TheChosenImageShowsAtTheScreenCentreOnlyWhileThePageIsOp
 
     choose_image(game, s.image);
     game.frame();
-    EXPECT_TRUE(near_colour(pf::screen_pixel(sx, sy), s.colour)) << pixel(sx, sy);
+    EXPECT_TRUE(near_colour(pf::screen_pixel(sx, sy), s.colour)) << "pixel " << pixel(sx, sy);
 
     choose_page(game, EMPTY_PAGE);
     game.frame();

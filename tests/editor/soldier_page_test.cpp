@@ -180,7 +180,7 @@ TEST_P(UniqueNames, JanGetsOneDigitPerMeetingAndTheFieldShowsIt) {
     const LabelBox shown = name_field();
     ASSERT_GT(shown.width, field_box(10, 100, " Imię żołnierza: "_pl, text("Jan")).width);
     for (int y = shown.y + 2; y < shown.y + shown.height - 2; ++y)
-        EXPECT_EQ(pf::screen_pixel(shown.x + shown.width + 1, y), BLACK_COLOUR) << y;
+        EXPECT_EQ(pf::screen_pixel(shown.x + shown.width + 1, y), BLACK_COLOUR) << "y " << y;
     EXPECT_NE(pf::screen_pixel(shown.x + shown.width + 3, shown.centre_y()), BLACK_COLOUR);
 
     move_view(GetParam().view_shift);

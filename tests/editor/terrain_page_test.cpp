@@ -136,8 +136,8 @@ TEST(TerrainAdd, PiecesOfAnEmptyMapAreNumberedOneTwoThreeWithTheirSetsImages) {
         EXPECT_EQ(piece.height, float(pf::sprite_height(ground)));
         for (int layer = 1; layer <= 4; ++layer) {
             const int n = int(piece.piece_id) + layer * 1000;
-            EXPECT_TRUE(pf::sprite_exists(n)) << n;
-            EXPECT_EQ(pf::sprite_transparent_colour(n), COLOUR_KEY_MAGENTA) << n;
+            EXPECT_TRUE(pf::sprite_exists(n)) << "image " << n;
+            EXPECT_EQ(pf::sprite_transparent_colour(n), COLOUR_KEY_MAGENTA) << "image " << n;
         }
     }
 }

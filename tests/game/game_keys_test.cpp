@@ -260,11 +260,11 @@ TEST(FreeCamera, ArrowKeysMoveTheViewOnlyWhileFree) {
         scroll_x = scroll_y = 0;
         game.key_down(c.key);
         game.frames(2);
-        EXPECT_EQ(scroll_x, 2 * c.dx) << c.key;
-        EXPECT_EQ(scroll_y, 2 * c.dy) << c.key;
+        EXPECT_EQ(scroll_x, 2 * c.dx) << "key " << c.key;
+        EXPECT_EQ(scroll_y, 2 * c.dy) << "key " << c.key;
         free_camera = 0;
         game.frame();
-        EXPECT_EQ(scroll_x, 2 * c.dx) << c.key;
+        EXPECT_EQ(scroll_x, 2 * c.dx) << "key " << c.key;
         game.key_up(c.key);
         game.frame();
     }

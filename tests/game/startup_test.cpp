@@ -166,7 +166,7 @@ TEST(StartUp, SkyRowZeroIsBlackAndEachRowIsItsGradientStep) {
     for (int row : {1, 384, 767}) {
         const float step_g = float(2 - 240) / 768.0f;
         const int g = to_int32(240.0f + step_g * float(row));
-        EXPECT_EQ(pf::sprite_pixel(SPRITE_SKY, 500, row), pf::rgb(79, g, 200)) << row;
+        EXPECT_EQ(pf::sprite_pixel(SPRITE_SKY, 500, row), pf::rgb(79, g, 200)) << "row " << row;
     }
     // The sky is the screen's clear: the composed frame shows it.
     ASSERT_TRUE(game.frame());
@@ -181,7 +181,7 @@ TEST(StartUp, AFailureWhoseBoxCannotBeShownIsWrittenToStandardError) {
     GameHarness game(config);
     const std::string written = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(game.started());
-    EXPECT_NE(written.find("Error: ErrorKeyboard\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Error: ErrorKeyboard\n"), std::string::npos) << "printed " << written;
 }
 
 }  // namespace

@@ -275,9 +275,9 @@ TEST_P(SliverTriangle, HoldsExactlyThePointsStrictlyInside) {
     for (int32_t y = y0 - 5; y <= y1 + 5; ++y) {
         for (int32_t x = x0 - 5; x <= x1 + 5; ++x) {
             const int got = triangle(t.xs, t.ys, x, y);
-            ASSERT_EQ(got, plain_inside(t.xs, t.ys, x, y)) << x << ", " << y;
+            ASSERT_EQ(got, plain_inside(t.xs, t.ys, x, y)) << "at " << x << ", " << y;
             if (got) {
-                EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << x << ", " << y;
+                EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << "at " << x << ", " << y;
             }
             inside += got;
         }
@@ -293,7 +293,7 @@ TEST_P(SliverTriangle, HoldsNothingFarAway) {
         {1000, 300},        {-100000, 0}, {100000, 0}, {0, -100000}, {0, 100000}, {100000, 100000},
         {-100000, -100000}, {LO, LO},     {HI, HI},    {LO, HI},     {HI, LO}};
     for (const auto& p : far)
-        EXPECT_EQ(triangle(t.xs, t.ys, p[0], p[1]), 0) << p[0] << ", " << p[1];
+        EXPECT_EQ(triangle(t.xs, t.ys, p[0], p[1]), 0) << "at " << p[0] << ", " << p[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Slivers, SliverTriangle, ::testing::ValuesIn(SLIVERS),
@@ -372,7 +372,7 @@ TEST(PointInShape, TriangleAnswersAgreeWithTheMeanPointTestWhereTheMeanIsInside)
             const int answer = triangle(xs, ys, px, py);
             const int by_mean = mean_point::polygon(xs, ys, px, py);
             if (mean_inside) {
-                ASSERT_EQ(answer, by_mean) << n << " " << k;
+                ASSERT_EQ(answer, by_mean) << "shape " << n << " point " << k;
                 ++compared;
                 inside += answer;
             } else {
@@ -422,7 +422,7 @@ TEST(PointInShape, PentagonAnswersAgreeWithTheMeanPointTestWhereTheMeanIsInside)
             const int by_mean = mean_point::polygon(xs, ys, px, py);
             ASSERT_EQ(answer, plain_inside(xs, ys, px, py));
             if (mean_inside) {
-                ASSERT_EQ(answer, by_mean) << n << " " << k;
+                ASSERT_EQ(answer, by_mean) << "shape " << n << " point " << k;
                 ++compared;
                 inside += answer;
             } else {

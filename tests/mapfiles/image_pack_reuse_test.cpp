@@ -113,8 +113,8 @@ TEST(ImagePackReuse, ImagesDrawnIntoAfterALoadComeBackPixelForPixel) {
         const std::vector<Image> loaded = piece_images();
         ASSERT_EQ(loaded.size(), expected.size());
         for (size_t i = 0; i < loaded.size(); ++i) {
-            ASSERT_FALSE(loaded[i].pixels.empty()) << base << " image " << i;
-            EXPECT_TRUE(loaded[i] == expected[i]) << base << " image " << i;
+            ASSERT_FALSE(loaded[i].pixels.empty()) << "base " << base << " image " << i;
+            EXPECT_TRUE(loaded[i] == expected[i]) << "base " << base << " image " << i;
             EXPECT_EQ(pf::sprite_transparent_colour(piece_image_number(
                           *std::next(terrain_piece_list.begin(), long(i / 4)), int(i % 4) + 1)),
                       MAGENTA);
@@ -394,7 +394,7 @@ TEST(ImagePackReuse, OnlyPlainPngsOfTheGamesKindArePassedOn) {
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_NE(entries[0], with_text);
     EXPECT_EQ(entries[0].find("tEXt"), std::string::npos);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(entries[size_t(i)], own) << i;
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(entries[size_t(i)], own) << "entry " << i;
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(WorldDrawing, LayersStackInTheirOrder) {
     EXPECT_EQ(Rgb{spot()}, Rgb{front_deco});
     front_decoration_last = -1;
     frame();
-    EXPECT_TRUE(close(spot(), blend(rock, second, 250))) << Rgb{spot()};
-    EXPECT_TRUE(close(rung(), blend(rock, LADDER_COLOUR, 250))) << Rgb{rung()};
+    EXPECT_TRUE(close(spot(), blend(rock, second, 250))) << "pixel " << Rgb{spot()};
+    EXPECT_TRUE(close(rung(), blend(rock, LADDER_COLOUR, 250))) << "pixel " << Rgb{rung()};
     clear_list(triangle_list);
     frame();
     EXPECT_EQ(Rgb{spot()}, Rgb{second});

@@ -183,7 +183,7 @@ TEST_P(DamageSmoke, ComesFromTheCornersOfItsHealth) {
     pf::seed_random(5);
     for (int frame = 0; frame < 40; ++frame) smoke_damaged_helicopter(h);
     for (const SmokeRecord& puff : smoke_list) {
-        EXPECT_TRUE(allowed.count({puff.x, puff.y})) << puff.x << ", " << puff.y;
+        EXPECT_TRUE(allowed.count({puff.x, puff.y})) << "puff at " << puff.x << ", " << puff.y;
         EXPECT_GE(puff.life, 50);
         EXPECT_LE(puff.life, 100);
         seen.insert({puff.x, puff.y});

@@ -90,7 +90,7 @@ TEST_F(PlayerControl, TheLeftButtonFiresAndTheAimAlwaysCounts) {
         soldier.has_target = 0;
         mouse_button = c.button;
         control_with({});
-        EXPECT_EQ(request_fire, c.fire) << c.button;
+        EXPECT_EQ(request_fire, c.fire) << "button " << c.button;
         EXPECT_EQ(soldier.has_target, 1);
     }
 }

@@ -60,7 +60,7 @@ TEST_P(RocketAxis, AcceleratesFromRestToTheTopSpeed) {
     for (int frame = 1; frame <= 99; ++frame) {
         update_rockets();
         ASSERT_EQ(count_list(rocket_list), 1);
-        EXPECT_NEAR(speed(r), 0.1f * frame, 1e-3f) << frame;
+        EXPECT_NEAR(speed(r), 0.1f * frame, 1e-3f) << "frame " << frame;
         moved += 0.1f * frame;
     }
     EXPECT_NEAR((r.x - 2000) * c.dx + (r.y - 1000) * c.dy, moved, 0.05f);
@@ -148,7 +148,7 @@ TEST_F(Rockets, TheSmokeTrailDrawsInAFixedOrder) {
         pf::seed_random(seed);
         std::vector<int> lives;
         for (int k = 1; pf::random(5) >= k; ++k) lives.push_back(25 + pf::random(12));
-        ASSERT_EQ(count_list(smoke_list), int32_t(lives.size())) << seed;
+        ASSERT_EQ(count_list(smoke_list), int32_t(lives.size())) << "seed " << seed;
         size_t i = 0;
         for (const SmokeRecord& s : smoke_list) {
             EXPECT_EQ(s.x, r.x + 10);
@@ -238,10 +238,10 @@ TEST_P(RocketHit, ExplodesAtItsOwnPosition) {
         EXPECT_EQ(cx, 30);
         for (int layer = 1; layer <= 4; ++layer) {
             const int n = 7 + layer * TERRAIN_IMAGE_BAND;
-            EXPECT_EQ(pf::sprite_pixel(n, cx, cy), COLOUR_KEY_MAGENTA) << layer;
-            EXPECT_EQ(pf::sprite_pixel(n, cx + 15, cy), COLOUR_KEY_MAGENTA) << layer;
-            EXPECT_NE(pf::sprite_pixel(n, cx + 16, cy), COLOUR_KEY_MAGENTA) << layer;
-            EXPECT_NE(pf::sprite_pixel(n, cx, cy + 16), COLOUR_KEY_MAGENTA) << layer;
+            EXPECT_EQ(pf::sprite_pixel(n, cx, cy), COLOUR_KEY_MAGENTA) << "layer " << layer;
+            EXPECT_EQ(pf::sprite_pixel(n, cx + 15, cy), COLOUR_KEY_MAGENTA) << "layer " << layer;
+            EXPECT_NE(pf::sprite_pixel(n, cx + 16, cy), COLOUR_KEY_MAGENTA) << "layer " << layer;
+            EXPECT_NE(pf::sprite_pixel(n, cx, cy + 16), COLOUR_KEY_MAGENTA) << "layer " << layer;
         }
     }
     if (c.target == Target::ClearPiecePixels) {
@@ -286,7 +286,7 @@ TEST_F(Rockets, APieceAndATriangleTouchedInOneStepGiveTheCraterAndOneExplosion) 
     // The crater's centre (30, 10) in the piece; its ground starts at row 10.
     for (int layer = 1; layer <= 4; ++layer)
         EXPECT_EQ(pf::sprite_pixel(7 + layer * TERRAIN_IMAGE_BAND, 30, 10), COLOUR_KEY_MAGENTA)
-            << layer;
+            << "layer " << layer;
 }
 
 struct PointCase {
@@ -492,7 +492,7 @@ TEST_F(Rockets, TheHoleIsInTheQuickSave) {
     ASSERT_EQ(status_message, "Wyczytano quicksave");
     ASSERT_EQ(count_list(terrain_piece_list), 1);
     for (int layer = 1; layer <= 4; ++layer)
-        EXPECT_EQ(sprite_pixels(7 + layer * 1000), holed[layer - 1]) << layer;
+        EXPECT_EQ(sprite_pixels(7 + layer * 1000), holed[layer - 1]) << "layer " << layer;
 }
 
 }  // namespace
