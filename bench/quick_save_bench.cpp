@@ -3,7 +3,7 @@
 // to 400 x 300, cut from the shipped terrain sets with shifted colours). It
 // prints the save's time cold (every image encoded), with nothing changed,
 // after 10 pieces were drawn into and after a load; the load's time; the
-// former pack writer's and image reader's times on the same images with the
+// plain pack writer's and image reader's times on the same images with the
 // ratios; the file sizes; and whether every pixel came back.
 //
 //   bench_quick_save [base folder]   (default: the program's folder)
@@ -75,7 +75,7 @@ std::vector<std::vector<uint32_t>> snapshot(const std::vector<int>& numbers) {
     return all;
 }
 
-// The former reader: each entry through the general image reader, one by one.
+// The plain reader: each entry through the general image reader, one by one.
 double plain_read_ms(const std::string& pack) {
     std::vector<std::vector<uint8_t>> entries;
     pf::open_pack(pack);
@@ -98,11 +98,11 @@ void report_map(const char* name, bool changed_pieces_too) {
     std::printf("%s: %d terrain pieces, %zu images\n", name, count_list(terrain_piece_list),
                 numbers.size());
 
-    // The former way first, while no image has a kept PNG yet.
-    const auto former_start = Clock::now();
+    // The plain writer first, while no image has a kept PNG yet.
+    const auto plain_start = Clock::now();
     write_image_pack_plain("save\\bench_plain.pak");
-    const double former_ms = ms_since(former_start);
-    const double former_kb = file_kb("save\\bench_plain.pak");
+    const double plain_ms = ms_since(plain_start);
+    const double plain_kb = file_kb("save\\bench_plain.pak");
 
     const auto cold_start = Clock::now();
     quick_save();
@@ -111,11 +111,11 @@ void report_map(const char* name, bool changed_pieces_too) {
     const double unchanged_ms = best_of(3, [] { quick_save(); });
     report_save("first (images as loaded or drawn):", cold_ms);
     report_save("again, nothing changed:", unchanged_ms);
-    std::printf("  former pack writer alone (encode twice, level 9): %9.1f ms\n", former_ms);
-    std::printf("  ratio former pack / first save: %.1f, former pack / unchanged save: %.1f\n",
-                former_ms / cold_ms, former_ms / unchanged_ms);
-    std::printf("  pack size: former %.0f KB, now %.0f KB (%.2f x)\n", former_kb, new_kb,
-                new_kb / former_kb);
+    std::printf("  plain pack writer alone (encode twice, level 9): %9.1f ms\n", plain_ms);
+    std::printf("  ratio plain pack / first save: %.1f, plain pack / unchanged save: %.1f\n",
+                plain_ms / cold_ms, plain_ms / unchanged_ms);
+    std::printf("  pack size: plain %.0f KB, game's %.0f KB (%.2f x)\n", plain_kb, new_kb,
+                new_kb / plain_kb);
 
     if (changed_pieces_too) {
         // Craters and blood: discs and dots drawn into the four images of 10 pieces.
@@ -153,7 +153,7 @@ void report_map(const char* name, bool changed_pieces_too) {
     report_save("after the load:", after_load_ms);
     const double plain_read = plain_read_ms("save\\quicksave.pak");
     std::printf(
-        "  former image reader alone, same pack:         %9.1f ms (ratio former / load "
+        "  plain image reader alone, same pack:          %9.1f ms (ratio plain / load "
         "%.1f)\n",
         plain_read, plain_read / load_ms);
     pf::delete_file("save\\bench_plain.pak");

@@ -1,8 +1,8 @@
-// A uniform grid over the terrain pieces' boxes, so that the tests which the
-// rules make against "every terrain piece that overlaps" a box (the soldier
-// probes) look only at the pieces near it. The grid gives candidates; the
-// caller still makes the rule's own overlap test on each, in list order, so
-// the results stay exactly those of the plain walk.
+// A uniform grid over the terrain pieces' boxes, so that the tests against
+// "every terrain piece that overlaps" a box (the soldier probes) look only at
+// the pieces near it. The grid gives candidates; the caller still makes the
+// full overlap test on each, in list order, so the results stay exactly those
+// of the plain walk.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
-// A uniform grid over the terrain triangles, so that the tests which the
-// rules make against "every triangle" (line of sight, soldier probes) only
-// look at the triangles that can possibly give a result: a segment can meet a
-// side only where the triangle's bounding box overlaps the segment's box, and
-// a point strictly inside a triangle lies strictly inside its box. Results
+// A uniform grid over the terrain triangles, so that the tests against
+// "every triangle" (line of sight, soldier probes) only look at the triangles
+// that can possibly give a result: a segment can meet a side only where the
+// triangle's bounding box overlaps the segment's box, and a point strictly
+// inside a triangle lies strictly inside its box. Results
 // stay exactly those of the plain walk; callers test the candidates in list
 // order.
 #pragma once

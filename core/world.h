@@ -8,12 +8,6 @@
 // [SECTION] map header, screen and input
 // [SECTION] followed unit, status line, timing
 // [SECTION] emptying the map
-// What a map load and a new map both empty: the fifteen world lists but the
-// grenades (in flight, they are the caller's choice), the waypoints with
-// their links and the link begun on one, and both decoration sets. Indices
-// past the arrays' end are never touched, whatever the last indices say.
-void empty_map_but_grenades();
-
 // [SECTION] creation
 #pragma once
 #include <cstdint>
@@ -142,6 +136,13 @@ extern uint32_t status_held_until;
 extern int32_t frame_counter;
 extern int32_t frame_start_tick;  // 0 after a state toggle and while stopped
 extern int32_t frame_elapsed_ms;
+
+// [SECTION] emptying the map
+// What a map load and a new map both empty: the fifteen world lists but the
+// grenades (in flight, they are the caller's choice), the waypoints with
+// their links and the link begun on one, and both decoration sets. Indices
+// past the arrays' end are never touched, whatever the last indices say.
+void empty_map_but_grenades();
 
 // [SECTION] creation
 // Every global back to 0 or empty and every container emptied: the state

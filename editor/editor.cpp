@@ -16,28 +16,29 @@
 namespace {
 
 void run_page() {
-    // Tested in this order; exactly one runs (none for 0 and the empty page 9).
+    // One page a frame, the one the menu bar chose; none for 0 (no page
+    // chosen yet) and none for the empty page 9.
     switch (editor_page) {
         case 1:
             run_map_page();
             break;
-        case 7:
-            run_other_objects_page();
-            break;
-        case 6:
-            run_waypoint_page();
-            break;
-        case 5:
-            run_helicopter_page();
-            break;
-        case 4:
-            run_soldier_page();
+        case 2:
+            run_terrain_page();
             break;
         case 3:
             run_triangle_page();
             break;
-        case 2:
-            run_terrain_page();
+        case 4:
+            run_soldier_page();
+            break;
+        case 5:
+            run_helicopter_page();
+            break;
+        case 6:
+            run_waypoint_page();
+            break;
+        case 7:
+            run_other_objects_page();
             break;
         case 8:
             run_decoration_page();
@@ -80,4 +81,8 @@ void run_editor() {
         pf::stop_drawing();
     }
     draw_mouse_cursor();
+}
+
+void drop_editor_page() {
+    editor_page = 0;
 }

@@ -4,3 +4,6 @@
 #pragma once
 
 void run_editor();
+// Running play leaves no page chosen: the editor, opened again once the world
+// has moved, starts on no page. Run in every frame of running play.
+void drop_editor_page();

@@ -195,6 +195,7 @@ const Phase FRAME_PHASES[] = {
     {camera_free, move_free_camera},
     {always, draw_hud},
     {menu_open, run_game_menu},
+    {plain_play, drop_editor_page},
     {plain_play, draw_play_cursor},
     {in_editor, run_editor},
     {always, pace_frame},

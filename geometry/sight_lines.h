@@ -1,8 +1,9 @@
 // Sight lines against the terrain triangles, through the triangle grid
-// (core/triangle_index.h). The rule is "every triangle of triangle_list,
-// corners rounded, tested with segment_crosses_triangle"; these look only at
-// the triangles near the segment and give exactly that answer. The drawing's
-// hiding and the units' targeting share them. The grid must be up to date
+// (core/triangle_index.h). A segment is blocked when some triangle of
+// triangle_list, corners rounded, crosses it (segment_crosses_triangle);
+// these look only at the triangles near the segment and give exactly the
+// answer of testing every one. The drawing's hiding and the units' targeting
+// share them. The grid must be up to date
 // (rebuild_triangle_index) before a test.
 #pragma once
 #include <cstdint>

@@ -10,7 +10,7 @@
 // again at level 9 costs more time than encoding it and wins a few per cent
 // at best, so the entries are stored as they are.
 constexpr int PACK_COMPRESSION_LEVEL = 0;
-// The level of the former writer (write_image_pack_plain).
+// The level of the plain writer (write_image_pack_plain).
 constexpr int PLAIN_PACK_COMPRESSION_LEVEL = 9;
 
 // Writes the pack of the current terrain_piece_list; false when it could not
@@ -19,7 +19,7 @@ constexpr int PLAIN_PACK_COMPRESSION_LEVEL = 9;
 // the key colour), so that every later piece keeps its own entries. An image is
 // encoded only when it changed since it was last encoded or read.
 bool write_image_pack(const std::string& name);
-// The same pack the former way, for the benchmark's comparison: every image
+// The same pack the plain way, for the benchmark's comparison: every image
 // encoded afresh at libpng's defaults and packed at level 9.
 bool write_image_pack_plain(const std::string& name);
 // Takes the next four entries of the open pack for the piece just read, as

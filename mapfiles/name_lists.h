@@ -7,7 +7,7 @@
 #include "core/records.h"
 
 // The one routine behind every scan: lists the folder twice (a count pass and
-// a fill pass) and keeps the entries that pass the test, named by the rule.
+// a fill pass) and keeps the entries that pass entry_test, named by name_rule.
 void scan_name_list(std::vector<text>& list, int32_t& count, const std::string& folder,
                     const std::string& pattern, bool (*entry_test)(const text& name, int type),
                     text (*name_rule)(const text& name));

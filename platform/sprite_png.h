@@ -16,7 +16,7 @@ const std::vector<uint8_t>* sprite_png(int n);
 // Makes the kept PNG of every listed sprite current, encoding the stale ones
 // side by side; empty numbers are passed over.
 void prepare_sprite_pngs(const std::vector<int>& numbers);
-// The former encoding, kept for the benchmark's comparison: libpng's default
+// The plain encoding, for the benchmark's comparison: libpng's default
 // settings, run once to learn the size and again to write. Nothing is kept.
 std::vector<uint8_t> encode_sprite_png_plain(int n);
 

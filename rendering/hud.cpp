@@ -82,6 +82,5 @@ void draw_hud() {
 }
 
 void draw_play_cursor() {
-    editor_page = 0;
     draw_mouse_cursor();
 }

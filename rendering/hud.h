@@ -14,5 +14,5 @@ void reset_fps_counter();
 // Status line, the followed unit's four bars, "Pauza", the frame counter
 // line and "FPS: ", over the world.
 void draw_hud();
-// The pointer in running play; also resets the editor's page to none.
+// The pointer in running play.
 void draw_play_cursor();

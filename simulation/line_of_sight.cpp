@@ -15,7 +15,7 @@ namespace {
 
 SightMethod method = SightMethod::Indexed;
 
-// The rule as it reads: every triangle, no early end.
+// The plain walk, for the tests and the bench: every triangle, no early end.
 int32_t blocked_plain(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
     int32_t blocked = 0;
     reset_list(triangle_list);

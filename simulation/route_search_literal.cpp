@@ -1,9 +1,9 @@
-// The route search as the game first had it: every step looks at every
-// waypoint. A neighbour is queued again whenever its label is not below the
-// label of the waypoint being expanded, so a goal that cannot be reached keeps
-// the search going to its limit of N x N iterations, each over all N + 1
-// waypoints. The fast method (route_search_fast.cpp) must match this one
-// exactly; this one stays as the reference.
+// The plain route search: every step looks at every waypoint. A neighbour is
+// queued again whenever its label is not below the label of the waypoint
+// being expanded, so a goal that cannot be reached keeps the search going to
+// its limit of N x N iterations, each over all N + 1 waypoints. The fast
+// method (route_search_fast.cpp) must match this one exactly; this one stays
+// as the reference.
 #include "platform/clock.h"
 
 #include "core/numeric.h"

@@ -4,7 +4,7 @@
 // crossing point must lie on the probe and on a side, and a point strictly
 // inside a triangle lies inside its box. The pieces' grid (core/piece_index.h)
 // likewise yields the pieces whose box can overlap the body box, which then
-// take the rule's own overlap test in list order.
+// take the full overlap test in list order.
 #include "simulation/soldier_probes.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ void probe_triangles(float x, float y) {
     select_last_element(triangle_list);
 }
 
-// The rule for every triangle of the list, in list order.
+// The plain walk: every triangle of the list, in list order.
 void probe_triangles_plain(float x, float y) {
     PlacedProbe probes[PROBE_COUNT];
     for (int k = 0; k < PROBE_COUNT; ++k) probes[k] = place_probe(PROBE_SHAPES[k], x, y);

@@ -282,8 +282,8 @@ TEST_F(UnitsAssets, LeftFacingPartsAppearMirrored) {
         {"klata.bmp", false},     {"plecak.bmp", false},  {"plecaczek.bmp", false},
         {"bigplecak.bmp", false}, {"splecak.bmp", false}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(load(1, std::string("grafa\\animgosc\\prawy\\") + c.file)) << c.file;
-        ASSERT_TRUE(load(2, std::string("grafa\\animgosc\\lewy\\") + c.file)) << c.file;
+        ASSERT_TRUE(load(1, std::string("grafa\\animgosc\\prawy\\") + c.file)) << "file " << c.file;
+        ASSERT_TRUE(load(2, std::string("grafa\\animgosc\\lewy\\") + c.file)) << "file " << c.file;
         int w = pf::sprite_width(1), h = pf::sprite_height(1);
         int mismatches = 0;
         for (int y = 0; y < h; ++y)
@@ -293,7 +293,7 @@ TEST_F(UnitsAssets, LeftFacingPartsAppearMirrored) {
                 uint32_t seen = c.turned_by_game ? at(2, w - 1 - x, h - 1 - y) : at(2, x, y);
                 if (seen != at(1, w - 1 - x, y)) ++mismatches;
             }
-        EXPECT_EQ(mismatches, 0) << c.file;
+        EXPECT_EQ(mismatches, 0) << "file " << c.file;
     }
 }
 
@@ -327,7 +327,7 @@ TEST_F(UnitsAssets, AnimationsMoveFromFrameToFrame) {
             for (int y = 0; y < pf::sprite_height(f); ++y)
                 for (int x = 0; x < pf::sprite_width(f); ++x)
                     if (at(f, x, y) != at(next, x, y)) ++changed;
-            EXPECT_GT(changed, 4) << folder << f << " and " << next;
+            EXPECT_GT(changed, 4) << "frames " << folder << f << " and " << next;
         }
     }
 }

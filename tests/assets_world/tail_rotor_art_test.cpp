@@ -22,11 +22,12 @@ TEST(TailRotorArt, TheHubSitsOnTheFinInBothFacings) {
     for (const Facing& f : facings) {
         const Picture p =
             load_png(host(root, std::string("grafa\\helikoptery\\huey\\") + f.image + ".png"));
-        ASSERT_TRUE(p.ok()) << f.image;
+        ASSERT_TRUE(p.ok()) << "image " << f.image;
         // The hub's disc (radius 2.5 in the rotor images) is covered.
         for (int y = f.hub_y - 2; y <= f.hub_y + 2; ++y)
             for (int x = f.hub_x - 2; x <= f.hub_x + 2; ++x)
-                EXPECT_FALSE(p.at(x, y) == kMagenta) << f.image << " at " << x << "," << y;
+                EXPECT_FALSE(p.at(x, y) == kMagenta)
+                    << "image " << f.image << " at " << x << "," << y;
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(WorldArt, LeftFacingHelicoptersMirrorTheRightFacingOnes) {
         for (auto [l, p] : {std::pair{"l1", "p1"}, {"l2", "p2"}, {"l", "p"}}) {
             Picture left = load(dir + l + ".png"), right = load(dir + p + ".png");
             ASSERT_TRUE(left.ok() && right.ok());
-            EXPECT_TRUE(left.px == mirrored(right).px) << m.folder << " " << l;
+            EXPECT_TRUE(left.px == mirrored(right).px) << "model " << m.folder << " picture " << l;
         }
     }
 }
@@ -170,9 +170,9 @@ TEST_F(WorldArt, RotorFramesAndEmptyBodyDiffer) {
         int changed = 0;
         for (int y = 0; y < 110; ++y)
             for (int x = 0; x < 256; ++x) changed += !(f1.at(x, y) == f2.at(x, y));
-        EXPECT_GT(changed, 100) << m.folder;
-        EXPECT_FALSE(f1.px == empty.px) << m.folder;
-        EXPECT_FALSE(f2.px == empty.px) << m.folder;
+        EXPECT_GT(changed, 100) << "model " << m.folder;
+        EXPECT_FALSE(f1.px == empty.px) << "model " << m.folder;
+        EXPECT_FALSE(f2.px == empty.px) << "model " << m.folder;
     }
 }
 
@@ -190,7 +190,8 @@ TEST_F(WorldArt, OccupantHeadShowsThroughTheCockpit) {
             int blocked = 0;
             for (int y = sy + 4; y < sy + 12; ++y)
                 for (int x = sx + 4; x < sx + 13; ++x) blocked += !(p.at(x, y) == kMagenta);
-            EXPECT_EQ(blocked, 0) << m.folder << " " << frame << " hides the pilot's face";
+            EXPECT_EQ(blocked, 0) << "model " << m.folder << " frame " << frame
+                                  << " hides the pilot's face";
         }
     }
 }
@@ -206,7 +207,8 @@ TEST_F(WorldArt, SkidsSitOnTheHullPoints) {
                 int drawn = 0;
                 for (int y = py - 5; y <= py + 1; ++y)
                     for (int x = px - 2; x <= px + 2; ++x) drawn += !(p.at(x, y) == kMagenta);
-                EXPECT_GT(drawn, 0) << m.folder << " has nothing at hull point " << px << "," << py;
+                EXPECT_GT(drawn, 0)
+                    << "model " << m.folder << " has nothing at hull point " << px << "," << py;
             }
         }
 }
@@ -215,9 +217,9 @@ TEST_F(WorldArt, TurretBarrelsPointUpFromTheCentre) {
     for (const Model& m : kModels) {
         Picture t = load(std::string("grafa\\helikoptery\\") + m.folder + "\\wiezycka.png");
         ASSERT_TRUE(t.ok());
-        EXPECT_FALSE(t.at(t.w / 2, t.h / 2) == kMagenta) << m.folder << " pivot";
-        EXPECT_FALSE(t.at(t.w / 2, 4) == kMagenta) << m.folder << " barrel";
-        EXPECT_EQ(t.at(t.w - 2, 4), kMagenta) << m.folder;
+        EXPECT_FALSE(t.at(t.w / 2, t.h / 2) == kMagenta) << "model " << m.folder << " pivot";
+        EXPECT_FALSE(t.at(t.w / 2, 4) == kMagenta) << "model " << m.folder << " barrel";
+        EXPECT_EQ(t.at(t.w - 2, 4), kMagenta) << "model " << m.folder;
     }
 }
 

@@ -26,8 +26,8 @@ TEST(WorldDeterminism, SecondRunWritesTheSameBytes) {
         if (!e.is_regular_file() || e.path().filename() == kStampName) continue;
         ++files;
         std::string rel = fs::relative(e.path(), first).string();
-        ASSERT_TRUE(fs::is_regular_file(second + rel)) << rel;
-        EXPECT_TRUE(read_file(e.path().string()) == read_file(second + rel)) << rel;
+        ASSERT_TRUE(fs::is_regular_file(second + rel)) << "file " << rel;
+        EXPECT_TRUE(read_file(e.path().string()) == read_file(second + rel)) << "file " << rel;
     }
     int again = 0;
     for (const auto& e : fs::recursive_directory_iterator(second)) again += e.is_regular_file();

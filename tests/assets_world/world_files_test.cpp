@@ -63,16 +63,18 @@ TEST_F(WorldFiles, FixedPicturesDecodeAtTheirSizes) {
 
 TEST_F(WorldFiles, AllTwentySixSoundsExist) {
     for (int n = 1; n <= 26; ++n)
-        EXPECT_TRUE(file_exists(host(root_, "dzwieki\\" + std::to_string(n) + ".wav"))) << n;
+        EXPECT_TRUE(file_exists(host(root_, "dzwieki\\" + std::to_string(n) + ".wav")))
+            << "sound " << n;
 }
 
 TEST_F(WorldFiles, TerrainSetsHoldTheirFiveFiles) {
     int sets = 0;
     for (const auto& entry : fs::directory_iterator(host(root_, "tereny"))) {
-        ASSERT_TRUE(entry.is_directory()) << entry.path();
+        ASSERT_TRUE(entry.is_directory()) << "folder " << entry.path();
         ++sets;
         for (const char* f : {"ziemia.png", "po.png", "przed.png", "widok.png", "info.ini"})
-            EXPECT_TRUE(fs::is_regular_file(entry.path() / f)) << entry.path() << " " << f;
+            EXPECT_TRUE(fs::is_regular_file(entry.path() / f))
+                << "folder " << entry.path() << " file " << f;
     }
     EXPECT_GE(sets, 3);
 }

@@ -85,7 +85,7 @@ TEST_F(WorldPlatform, TexturesLoadWithoutBlack) {
 TEST_F(WorldPlatform, EverySoundLoads) {
     if (!pf::init_sound()) GTEST_SKIP() << "SDL_mixer cannot open the dummy audio driver";
     for (int n = 1; n <= 26; ++n)
-        EXPECT_TRUE(pf::load_sound(n, "dzwieki\\" + std::to_string(n) + ".wav")) << n;
+        EXPECT_TRUE(pf::load_sound(n, "dzwieki\\" + std::to_string(n) + ".wav")) << "sound " << n;
 }
 
 }  // namespace

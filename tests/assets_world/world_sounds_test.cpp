@@ -27,26 +27,26 @@ class WorldSounds : public ::testing::Test {
 TEST_F(WorldSounds, AllAreShortSixteenBitPcm) {
     for (int n = 1; n <= 26; ++n) {
         Wave w = load(n);
-        ASSERT_TRUE(w.ok) << n;
-        EXPECT_EQ(w.format, 1) << n;
-        EXPECT_EQ(w.bits, 16) << n;
-        EXPECT_TRUE(w.channels == 1 || w.channels == 2) << n;
-        EXPECT_TRUE(w.rate == 22050 || w.rate == 44100) << n;
-        EXPECT_GT(w.seconds(), 0.03) << n;
-        EXPECT_LT(w.seconds(), 3.0) << n;
+        ASSERT_TRUE(w.ok) << "sound " << n;
+        EXPECT_EQ(w.format, 1) << "sound " << n;
+        EXPECT_EQ(w.bits, 16) << "sound " << n;
+        EXPECT_TRUE(w.channels == 1 || w.channels == 2) << "sound " << n;
+        EXPECT_TRUE(w.rate == 22050 || w.rate == 44100) << "sound " << n;
+        EXPECT_GT(w.seconds(), 0.03) << "sound " << n;
+        EXPECT_LT(w.seconds(), 3.0) << "sound " << n;
     }
 }
 
 TEST_F(WorldSounds, NormalisedWithoutClippingAndQuietAtBothEnds) {
     for (int n = 1; n <= 26; ++n) {
         Wave w = load(n);
-        ASSERT_TRUE(w.ok && !w.samples.empty()) << n;
+        ASSERT_TRUE(w.ok && !w.samples.empty()) << "sound " << n;
         int peak = 0;
         for (int16_t s : w.samples) peak = std::max(peak, std::abs(int(s)));
-        EXPECT_GT(peak, 16000) << n << " is too quiet";
-        EXPECT_LT(peak, 32767) << n << " clips";
-        EXPECT_LT(std::abs(int(w.samples.front())), 600) << n << " starts with a click";
-        EXPECT_LT(std::abs(int(w.samples.back())), 600) << n << " stops with a click";
+        EXPECT_GT(peak, 16000) << "sound " << n << " is too quiet";
+        EXPECT_LT(peak, 32767) << "sound " << n << " clips";
+        EXPECT_LT(std::abs(int(w.samples.front())), 600) << "sound " << n << " starts with a click";
+        EXPECT_LT(std::abs(int(w.samples.back())), 600) << "sound " << n << " stops with a click";
     }
 }
 
@@ -74,7 +74,7 @@ double voicing(const Wave& w, double at) {
 TEST_F(WorldSounds, DeathCryIsVoicedAndGunshotsAreNot) {
     // A buzzing voice correlates at its pitch period; a noise burst does not.
     EXPECT_GT(voicing(load(1), 0.15), 0.45);
-    for (int gun : {5, 12, 13, 15, 23}) EXPECT_LT(voicing(load(gun), 0.05), 0.3) << gun;
+    for (int gun : {5, 12, 13, 15, 23}) EXPECT_LT(voicing(load(gun), 0.05), 0.3) << "sound " << gun;
 }
 
 TEST_F(WorldSounds, PlayedSoundsAreDistinct) {
@@ -83,13 +83,15 @@ TEST_F(WorldSounds, PlayedSoundsAreDistinct) {
     for (int n : played) waves.push_back(load(n));
     for (size_t a = 0; a < waves.size(); ++a)
         for (size_t b = a + 1; b < waves.size(); ++b)
-            EXPECT_FALSE(waves[a].samples == waves[b].samples) << played[a] << " " << played[b];
+            EXPECT_FALSE(waves[a].samples == waves[b].samples)
+                << "sounds " << played[a] << " " << played[b];
     // The four hand guns are told apart by length as well as by sound.
     const int guns[] = {12, 13, 15, 23};
     for (int a : guns)
         for (int b : guns) {
             if (a >= b) continue;
-            EXPECT_GT(std::fabs(load(a).seconds() - load(b).seconds()), 0.05) << a << " " << b;
+            EXPECT_GT(std::fabs(load(a).seconds() - load(b).seconds()), 0.05)
+                << "sounds " << a << " " << b;
         }
 }
 

@@ -21,8 +21,8 @@ TEST(Numeric, IntegerFieldsRoundTiesToEvenAndWrap) {
         {-129.0, 127, -129}, {40000.0, 64, -25536}, {1e30, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(to_int8(c.value), c.expected_int8) << c.value;
-        EXPECT_EQ(to_int16(c.value), c.expected_int16) << c.value;
+        EXPECT_EQ(to_int8(c.value), c.expected_int8) << "value " << c.value;
+        EXPECT_EQ(to_int16(c.value), c.expected_int16) << "value " << c.value;
     }
     EXPECT_EQ(to_int32(std::nan("")), 0);
     EXPECT_EQ(to_int32(std::numeric_limits<double>::infinity()), 0);
@@ -55,7 +55,8 @@ TEST(Texts, PolishLiteralsBecomeWindows1250Bytes) {
     const unsigned char expected[] = {0xB9, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0x9C, 0x9F, 0xBF, ' ',
                                       0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF};
     ASSERT_EQ(s.size(), sizeof(expected));
-    for (size_t i = 0; i < s.size(); ++i) EXPECT_EQ((unsigned char)s[i], expected[i]) << i;
+    for (size_t i = 0; i < s.size(); ++i)
+        EXPECT_EQ((unsigned char)s[i], expected[i]) << "byte " << i;
 }
 
 }  // namespace

@@ -42,10 +42,12 @@ TEST(TriangleIndex, GivesExactlyTheOverlappingBoxesInListOrder) {
                 if (e.max_x >= x0 && e.min_x <= x1 && e.max_y >= y0 && e.min_y <= y1)
                     expected.push_back(i);
             }
-            ASSERT_EQ(triangles_in_box(x0, y0, x1, y1), expected) << world << " " << q;
+            ASSERT_EQ(triangles_in_box(x0, y0, x1, y1), expected)
+                << "world " << world << " query " << q;
             // The quick test never turns away a box that holds some.
             if (!expected.empty()) {
-                ASSERT_TRUE(triangles_may_meet_box(x0, y0, x1, y1)) << world << " " << q;
+                ASSERT_TRUE(triangles_may_meet_box(x0, y0, x1, y1))
+                    << "world " << world << " query " << q;
             }
         }
     }
@@ -81,7 +83,8 @@ TEST(TriangleIndex, TheQuickTestTurnsAwayEmptyBoxes) {
     };
 
     for (const auto& b : boxes) {
-        EXPECT_EQ(triangles_may_meet_box(b.x0, b.y0, b.x1, b.y1), b.meets) << b.x0 << " " << b.y0;
+        EXPECT_EQ(triangles_may_meet_box(b.x0, b.y0, b.x1, b.y1), b.meets)
+            << "box from " << b.x0 << " " << b.y0;
         EXPECT_EQ(triangles_in_box(b.x0, b.y0, b.x1, b.y1).empty(), !b.meets);
     }
     add(-100000, -100000, 100000, -100000, 0, 100000);  // kept outside the cells

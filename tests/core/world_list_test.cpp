@@ -117,13 +117,13 @@ TEST(WorldList, SelectOutsideTheListLeavesNoneCurrent) {
          {Case{0, 10}, Case{2, 12}, Case{1, 11}, Case{3, -1}, Case{-1, -1}, Case{1000000, -1}}) {
         Item* item = select_element(list, c.index);
         if (c.expected < 0) {
-            EXPECT_EQ(item, nullptr) << c.index;
+            EXPECT_EQ(item, nullptr) << "index " << c.index;
             EXPECT_EQ(list_index(list), -1);
             // With none current the next walk step yields the first element.
             ASSERT_NE(next_element(list), nullptr);
             EXPECT_EQ(list.current()->value, 10);
         } else {
-            ASSERT_NE(item, nullptr) << c.index;
+            ASSERT_NE(item, nullptr) << "index " << c.index;
             EXPECT_EQ(item->value, c.expected);
             EXPECT_EQ(list_index(list), c.index);
         }

@@ -256,9 +256,9 @@ TEST_F(ShippedMap, EveryObjectLiesInsideTheMap) {
     each_soldier(
         [&](const auto& s, const char*) { EXPECT_TRUE(inside(s.x, s.y, 25, 32)) << s.name; });
     for (const HelicopterRecord& h : helicopter_list)
-        EXPECT_TRUE(inside(h.x, h.y, 256, 256)) << h.model;
+        EXPECT_TRUE(inside(h.x, h.y, 256, 256)) << "model " << h.model;
     for (const TerrainPieceRecord& p : terrain_piece_list)
-        EXPECT_TRUE(inside(p.x, p.y, p.width, p.height)) << p.piece_id;
+        EXPECT_TRUE(inside(p.x, p.y, p.width, p.height)) << "piece " << p.piece_id;
     for (const TriangleRecord& t : triangle_list)
         EXPECT_TRUE(inside(t.x1, t.y1, 0, 0) && inside(t.x2, t.y2, 0, 0) &&
                     inside(t.x3, t.y3, 0, 0));

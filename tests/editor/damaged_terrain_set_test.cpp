@@ -20,7 +20,7 @@
 #include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
 
-#include "tests/editor/terrdeco_game.h"
+#include "tests/editor/terrain_and_decoration_game.h"
 #include "tests/support/claimed_png.h"
 #include "tests/support/editor_driver.h"
 

@@ -20,7 +20,7 @@
 
 #include "editor/placement.h"
 
-#include "tests/editor/terrdeco_game.h"
+#include "tests/editor/terrain_and_decoration_game.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
@@ -55,6 +55,15 @@ TEST(DecorationList, DownByFourAtTheTopStaysAndEightFramesUpMoveOneImage) {
     EXPECT_EQ(decoration_selected, 1);
     // The list's scroll is its own.
     EXPECT_EQ(list_scroll, 0.0f);
+}
+
+TEST(DecorationList, DownByFourStandsAt120) {
+    GameHarness game(pf::HeadlessConfig{}, false);
+    ASSERT_TRUE(start_on_page(game, DECORATION_PAGE));
+    ASSERT_GE(decoration_image_count, 2);
+    decoration_list_scroll = float(decoration_image_count);
+    press_down_by_four_at_its_left_edge(game);
+    EXPECT_EQ(decoration_list_scroll, float(decoration_image_count) - 0.5f);
 }
 
 TEST(DecorationList, TheScrollStopsAtTheLastImage) {
@@ -293,7 +302,7 @@ TEST(DecorationPreview, TheChosenImageShowsAtTheScreenCentreOnlyWhileThePageIsOp
 
     choose_image(game, s.image);
     game.frame();
-    EXPECT_TRUE(near_colour(pf::screen_pixel(sx, sy), s.colour)) << pixel(sx, sy);
+    EXPECT_TRUE(near_colour(pf::screen_pixel(sx, sy), s.colour)) << "pixel " << pixel(sx, sy);
 
     choose_page(game, EMPTY_PAGE);
     game.frame();

@@ -25,7 +25,7 @@
 #include "menu/widgets.h"
 
 #include "tests/editor/mouse_driver.h"
-#include "tests/editor/soldheli_driver.h"
+#include "tests/editor/soldier_and_helicopter_driver.h"
 #include "tests/support/editor_driver.h"
 
 namespace {

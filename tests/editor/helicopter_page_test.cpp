@@ -13,7 +13,7 @@
 
 #include "menu/widgets.h"
 
-#include "tests/editor/soldheli_driver.h"
+#include "tests/editor/soldier_and_helicopter_driver.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ TEST_P(ModelRadios, SetTheModelWithItsTextAndShowItFromTheNextFrame) {
         const uint32_t centre =
             pf::screen_pixel(other.x + other.width / 2, other.y + other.width / 2);
         if (r.y == c.y)
-            EXPECT_EQ(centre, CHECK_DOT_COLOURS[2]) << r.model;
+            EXPECT_EQ(centre, CHECK_DOT_COLOURS[2]) << "model " << r.model;
         else
-            EXPECT_NE(centre, CHECK_DOT_COLOURS[2]) << r.model;
+            EXPECT_NE(centre, CHECK_DOT_COLOURS[2]) << "model " << r.model;
     }
     // The right button is no part of a radio.
     pending_heli_model = "other";
@@ -212,7 +212,9 @@ TEST_F(HelicopterPage, AddAppendsTheWrittenEmptyHelicopter) {
     EXPECT_EQ(h.has_pilot, 0);
     EXPECT_EQ(h.facing_left, 0);
     EXPECT_EQ(h.model, "huey");
-    EXPECT_EQ(h.passengers + h.guided_missiles + h.guided_reload, 0);
+    EXPECT_EQ(h.passengers, 0);
+    EXPECT_EQ(h.guided_missiles, 0);
+    EXPECT_EQ(h.guided_reload, 0);
     EXPECT_EQ(status_message, pl("Dodano helikopter"_pl));
 }
 
@@ -244,7 +246,7 @@ TEST_P(HelicopterDestination, IsEveryWholeNumberUpToTheRoundedMapWidth) {
         ASSERT_LE(d, float(c.widest));
         seen[size_t(d)] += 1;
     }
-    for (int32_t x = 0; x <= c.widest; ++x) EXPECT_GT(seen[size_t(x)], 0) << x;
+    for (int32_t x = 0; x <= c.widest; ++x) EXPECT_GT(seen[size_t(x)], 0) << "at " << x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, HelicopterDestination,
@@ -285,7 +287,7 @@ TEST_F(HelicopterPage, TheOutlineShowsTheNewHelicoptersBox) {
     const int x0 = screen_width / 2, y0 = screen_height / 2;
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{
              {x0, y0}, {x0 + 128, y0}, {x0 + 256, y0 + 128}, {x0 + 128, y0 + 256}, {x0, y0 + 200}})
-        EXPECT_EQ(pf::screen_pixel(x, y), OUTLINE_COLOUR) << x << "," << y;
+        EXPECT_EQ(pf::screen_pixel(x, y), OUTLINE_COLOUR) << "at " << x << "," << y;
     EXPECT_NE(pf::screen_pixel(x0 + 128, y0 + 128), OUTLINE_COLOUR);
 }
 

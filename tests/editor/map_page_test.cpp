@@ -345,7 +345,8 @@ TEST(NewMap, EmptiesTheWorldButTheGrenadesAndShowsTheScreenSizedMapFromItsCorner
     EXPECT_EQ(free_camera, 1);
     EXPECT_EQ(waypoint_last, -1);
     for (int a = 0; a <= 2; ++a)
-        for (int b = 0; b <= 2; ++b) EXPECT_EQ(waypoint_links.at(a, b), 0) << a << ' ' << b;
+        for (int b = 0; b <= 2; ++b)
+            EXPECT_EQ(waypoint_links.at(a, b), 0) << "link " << a << ' ' << b;
     EXPECT_EQ(link_start_waypoint, -1);
     EXPECT_EQ(back_decoration_last, -1);
     EXPECT_EQ(front_decoration_last, -1);
@@ -389,7 +390,8 @@ TEST(SkyRedraw, DrawsTheGradientIntoTheSkyAndTheNextFrameShowsIt) {
     background_bottom_r = 79, background_bottom_g = 240, background_bottom_b = 200;
     click(game, button);
     for (int y : {1, 300, 599})
-        EXPECT_EQ(Rgb{pf::sprite_pixel(SPRITE_SKY, 600, y)}, Rgb{pf::rgb(79, 240, 200)}) << y;
+        EXPECT_EQ(Rgb{pf::sprite_pixel(SPRITE_SKY, 600, y)}, Rgb{pf::rgb(79, 240, 200)})
+            << "y " << y;
 }
 
 // The page draws on after the button: the widgets below it land on the

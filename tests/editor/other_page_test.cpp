@@ -247,11 +247,11 @@ TEST_P(LadderOutline, FramesTheNextLadderFromTheScreenCentre) {
                         std::pair{right, bottom}, std::pair{(left + right) / 2, top},
                         std::pair{left, (top + bottom) / 2}, std::pair{right, (top + bottom) / 2},
                         std::pair{(left + right) / 2, bottom}}) {
-        EXPECT_EQ(pixel(x, y), yellow) << x << "," << y;
+        EXPECT_EQ(pixel(x, y), yellow) << "at " << x << "," << y;
     }
     for (auto [x, y] : {std::pair{left - 1, top}, std::pair{left, top - 1},
                         std::pair{right + 1, bottom}, std::pair{right, bottom + 1}}) {
-        EXPECT_NE(pixel(x, y), yellow) << x << "," << y;
+        EXPECT_NE(pixel(x, y), yellow) << "at " << x << "," << y;
     }
     if (c.width > 2 && c.height > 2) {
         EXPECT_NE(pixel((left + right) / 2, (top + bottom) / 2), yellow);

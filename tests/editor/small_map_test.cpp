@@ -414,7 +414,7 @@ TEST(SmallMap, BuiltByHandSavedReadBackEqualAndPlayed) {
     if (played < 300) {
         ASSERT_EQ(pf::recorded_messages().size(), 1u) << "ended without its message";
         const std::string title = pf::recorded_messages()[0].title;
-        EXPECT_TRUE(title == "Wygrałeś"_pl || title == "Przegrałeś"_pl) << title;
+        EXPECT_TRUE(title == "Wygrałeś"_pl || title == "Przegrałeś"_pl) << "title " << title;
     } else {
         EXPECT_NE(soldiers_going(), at_start) << "nobody walked, fought or boarded";
     }

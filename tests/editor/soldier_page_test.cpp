@@ -20,7 +20,7 @@
 
 #include "editor/soldier_add.h"
 
-#include "tests/editor/soldheli_driver.h"
+#include "tests/editor/soldier_and_helicopter_driver.h"
 
 namespace {
 
@@ -77,7 +77,10 @@ TEST_F(SoldierPage, AddBeforeAnyFieldWasTouchedGivesTheDormantDefaultSoldier) {
     EXPECT_EQ(s.health, 0);
     EXPECT_EQ(s.team, 0);
     EXPECT_EQ(s.rockets, 0);
-    EXPECT_EQ(s.has_rifle + s.has_machine_gun + s.has_shotgun + s.has_pistol, 0);
+    EXPECT_EQ(s.has_rifle, 0);
+    EXPECT_EQ(s.has_machine_gun, 0);
+    EXPECT_EQ(s.has_shotgun, 0);
+    EXPECT_EQ(s.has_pistol, 0);
     EXPECT_EQ(s.helmet, 0);
     EXPECT_EQ(s.backpack, 0);
     EXPECT_GE(s.weapon, 1);
@@ -177,7 +180,7 @@ TEST_P(UniqueNames, JanGetsOneDigitPerMeetingAndTheFieldShowsIt) {
     const LabelBox shown = name_field();
     ASSERT_GT(shown.width, field_box(10, 100, " Imię żołnierza: "_pl, text("Jan")).width);
     for (int y = shown.y + 2; y < shown.y + shown.height - 2; ++y)
-        EXPECT_EQ(pf::screen_pixel(shown.x + shown.width + 1, y), BLACK_COLOUR) << y;
+        EXPECT_EQ(pf::screen_pixel(shown.x + shown.width + 1, y), BLACK_COLOUR) << "y " << y;
     EXPECT_NE(pf::screen_pixel(shown.x + shown.width + 3, shown.centre_y()), BLACK_COLOUR);
 
     move_view(GetParam().view_shift);

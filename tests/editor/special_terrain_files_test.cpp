@@ -16,7 +16,7 @@
 #include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
 
-#include "tests/editor/terrdeco_game.h"
+#include "tests/editor/terrain_and_decoration_game.h"
 #include "tests/support/claimed_png.h"
 #include "tests/support/editor_driver.h"
 #include "tests/support/special_files.h"

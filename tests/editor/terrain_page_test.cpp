@@ -17,7 +17,7 @@
 
 #include "editor/placement.h"
 
-#include "tests/editor/terrdeco_game.h"
+#include "tests/editor/terrain_and_decoration_game.h"
 #include "tests/support/editor_driver.h"
 
 namespace {
@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(FourButtons, TerrainListClamp,
                                          ClampCase{"down_by_four", 120, " \\/ x 4 ", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TerrainList, DownByFourStandsAt120) {
+    GameHarness game(pf::HeadlessConfig{}, false);
+    ASSERT_TRUE(start_on_page(game, TERRAIN_PAGE));
+    ASSERT_GE(terrain_set_count, 2);
+    list_scroll = float(terrain_set_count);
+    press_down_by_four_at_its_left_edge(game);
+    EXPECT_EQ(list_scroll, float(terrain_set_count) - 1.0f);
+}
+
 // [adding pieces]
 
 TEST(TerrainAdd, PiecesOfAnEmptyMapAreNumberedOneTwoThreeWithTheirSetsImages) {
@@ -127,8 +136,8 @@ TEST(TerrainAdd, PiecesOfAnEmptyMapAreNumberedOneTwoThreeWithTheirSetsImages) {
         EXPECT_EQ(piece.height, float(pf::sprite_height(ground)));
         for (int layer = 1; layer <= 4; ++layer) {
             const int n = int(piece.piece_id) + layer * 1000;
-            EXPECT_TRUE(pf::sprite_exists(n)) << n;
-            EXPECT_EQ(pf::sprite_transparent_colour(n), COLOUR_KEY_MAGENTA) << n;
+            EXPECT_TRUE(pf::sprite_exists(n)) << "image " << n;
+            EXPECT_EQ(pf::sprite_transparent_colour(n), COLOUR_KEY_MAGENTA) << "image " << n;
         }
     }
 }
@@ -213,6 +222,7 @@ TEST_P(TerrainNumbers, ANewPieceTakesAFreeNumberUpToAThousandOrIsRefused) {
         return;
     }
     ASSERT_EQ(numbers.size(), c.taken.size() + 1);
+    EXPECT_EQ(std::vector<float>(numbers.begin(), numbers.end() - 1), c.taken);
     EXPECT_EQ(numbers.back(), c.expected);
     EXPECT_EQ(status_message, ADDED);
 }
@@ -224,6 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"count_plus_one_taken_gives_lowest_free", {2, 3, 4}, 1},
         NumberCase{"odd_numbers_from_a_file_block_nothing", {1.5f, 3}, 1},
         NumberCase{"numbers_past_the_limit_block_nothing", {1001, 2000, 4}, 1},
+        // Its images live under the number rounded half to even, 2, so a new
+        // piece under 2 would replace them.
+        NumberCase{"the_rounded_number_of_a_read_piece_is_taken", {1.5f}, 1},
         NumberCase{"all_thousand_used_is_refused", one_to(1000), 0},
         NumberCase{"more_pieces_than_numbers_take_the_gap", plus(one_to(1000, 700), {5, 9}), 700},
         NumberCase{"more_pieces_than_numbers_all_used_is_refused", plus(one_to(1000), {5}), 0}),

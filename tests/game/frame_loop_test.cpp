@@ -40,7 +40,7 @@ TEST(CameraClamp, KeepsTheViewInsideTheMap) {
         scroll_x = c.scroll;
         scroll_y = -100;
         clamp_camera_to_map();
-        EXPECT_EQ(scroll_x, c.expected) << c.map_size << " " << c.scroll;
+        EXPECT_EQ(scroll_x, c.expected) << "map size " << c.map_size << " scroll " << c.scroll;
         EXPECT_EQ(scroll_y, -100);
         // The same rule down.
         map_height = c.map_size;
@@ -49,7 +49,7 @@ TEST(CameraClamp, KeepsTheViewInsideTheMap) {
         scroll_x = -100;
         scroll_y = c.scroll;
         clamp_camera_to_map();
-        EXPECT_EQ(scroll_y, c.expected) << c.map_size << " " << c.scroll;
+        EXPECT_EQ(scroll_y, c.expected) << "map size " << c.map_size << " scroll " << c.scroll;
     }
 }
 
@@ -368,7 +368,8 @@ TEST(Exits, AMissionEndWhoseBoxCannotBeShownIsWrittenToStandardError) {
     mission_won_exit();
     const std::string written = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(pf::program_ended());
-    EXPECT_NE(written.find("Wygrałeś: Misja zakończona sukcesem\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Wygrałeś: Misja zakończona sukcesem\n"), std::string::npos)
+        << "printed " << written;
 }
 
 }  // namespace

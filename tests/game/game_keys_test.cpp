@@ -99,7 +99,9 @@ TEST(MenuKey, OpensWhilePausedAndClosingAlwaysRunsTheWorld) {
     game.tap(KEY_ESCAPE);
     EXPECT_EQ(menu_state, 0);
     EXPECT_EQ(simulation_running, 1);
-    EXPECT_EQ(load_dialog_open + save_dialog_open + options_dialog_open, 0);
+    EXPECT_EQ(load_dialog_open, 0);
+    EXPECT_EQ(save_dialog_open, 0);
+    EXPECT_EQ(options_dialog_open, 0);
     EXPECT_EQ(status_message, pl("Gra aktywna"_pl));
 }
 
@@ -258,11 +260,11 @@ TEST(FreeCamera, ArrowKeysMoveTheViewOnlyWhileFree) {
         scroll_x = scroll_y = 0;
         game.key_down(c.key);
         game.frames(2);
-        EXPECT_EQ(scroll_x, 2 * c.dx) << c.key;
-        EXPECT_EQ(scroll_y, 2 * c.dy) << c.key;
+        EXPECT_EQ(scroll_x, 2 * c.dx) << "key " << c.key;
+        EXPECT_EQ(scroll_y, 2 * c.dy) << "key " << c.key;
         free_camera = 0;
         game.frame();
-        EXPECT_EQ(scroll_x, 2 * c.dx) << c.key;
+        EXPECT_EQ(scroll_x, 2 * c.dx) << "key " << c.key;
         game.key_up(c.key);
         game.frame();
     }

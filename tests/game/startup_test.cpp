@@ -90,8 +90,12 @@ TEST(StartUp, WithoutADemoMapStartsOnTheEmptyDefaultWorld) {
     EXPECT_EQ(max_fall_speed, 6.0f);
     EXPECT_EQ(graphics_dir, "grafa\\");
     EXPECT_EQ(simulation_running, 1);
-    EXPECT_EQ(editor_mode + free_camera + menu_state, 0);
-    EXPECT_EQ(sound_enabled + blood_enabled + snow_enabled, 3);
+    EXPECT_EQ(editor_mode, 0);
+    EXPECT_EQ(free_camera, 0);
+    EXPECT_EQ(menu_state, 0);
+    EXPECT_EQ(sound_enabled, 1);
+    EXPECT_EQ(blood_enabled, 1);
+    EXPECT_EQ(snow_enabled, 1);
     EXPECT_EQ(back_decoration_last, -1);
     EXPECT_EQ(front_decoration_last, -1);
     EXPECT_EQ(waypoint_last, -1);
@@ -162,7 +166,7 @@ TEST(StartUp, SkyRowZeroIsBlackAndEachRowIsItsGradientStep) {
     for (int row : {1, 384, 767}) {
         const float step_g = float(2 - 240) / 768.0f;
         const int g = to_int32(240.0f + step_g * float(row));
-        EXPECT_EQ(pf::sprite_pixel(SPRITE_SKY, 500, row), pf::rgb(79, g, 200)) << row;
+        EXPECT_EQ(pf::sprite_pixel(SPRITE_SKY, 500, row), pf::rgb(79, g, 200)) << "row " << row;
     }
     // The sky is the screen's clear: the composed frame shows it.
     ASSERT_TRUE(game.frame());
@@ -177,7 +181,7 @@ TEST(StartUp, AFailureWhoseBoxCannotBeShownIsWrittenToStandardError) {
     GameHarness game(config);
     const std::string written = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(game.started());
-    EXPECT_NE(written.find("Error: ErrorKeyboard\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Error: ErrorKeyboard\n"), std::string::npos) << "printed " << written;
 }
 
 }  // namespace

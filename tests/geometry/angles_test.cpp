@@ -67,7 +67,8 @@ TEST(Angles, RotationKeepsLength) {
         const float a = angle(random), x = coordinate(random), y = coordinate(random);
         const double before = std::hypot(double{x}, double{y});
         const double after = std::hypot(double{rotate_x(a, x, y)}, double{rotate_y(a, x, y)});
-        EXPECT_NEAR(after, before, 1e-6 * before + 1e-6) << a << " " << x << " " << y;
+        EXPECT_NEAR(after, before, 1e-6 * before + 1e-6)
+            << "angle " << a << " at " << x << " " << y;
     }
 }
 
@@ -110,7 +111,7 @@ TEST(Angles, VectorHeadingMatchesAtan2OffTheAxes) {
         const float got = vector_heading(x, y);
         const double sine = std::fabs(y / std::hypot(double{x}, double{y}));
         const double tolerance = sine < 0.99 ? 1e-3 : 0.02;
-        EXPECT_NEAR(got, expected, tolerance) << x << " " << y;
+        EXPECT_NEAR(got, expected, tolerance) << "at " << x << " " << y;
         EXPECT_GT(got, 0.0f);
         EXPECT_LT(got, 360.0f);
     }

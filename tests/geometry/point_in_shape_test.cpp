@@ -145,10 +145,11 @@ TEST(PointInShape, PentagonTable) {
     }
 }
 
-// The polygon tests as they were before thin shapes were handled: every side measured
-// against the corners' mean truncated toward zero. Kept to prove that the answers stay
-// the same wherever that mean lies strictly inside.
-namespace old_method {
+// The mean-point test: every side measured against the corners' mean truncated toward
+// zero. It is right wherever that mean lies strictly inside, at any size, so there it
+// checks the answers where plain_inside's 64 bits do not reach; on thin shapes the mean
+// falls on or across a side and it goes wrong.
+namespace mean_point {
 
 __extension__ typedef __int128 Wide;
 
@@ -185,7 +186,7 @@ int polygon(const int32_t (&xs)[N], const int32_t (&ys)[N], int32_t px, int32_t 
     return polygon(xs, ys, rx, ry, px, py);
 }
 
-}  // namespace old_method
+}  // namespace mean_point
 
 // The plain definition, for coordinates small enough for 64 bits: the point is inside when
 // it lies strictly to the same side of every side as the corners turn.
@@ -241,7 +242,8 @@ struct Sliver {
 };
 
 // Thin triangles whose truncated corner mean lies on or across a side line; the first is
-// the 20 x 1 px triangle that used to hold a soldier in mid-air far away from it.
+// a 20 x 1 px triangle that the mean-point test takes to hold points far away from it,
+// where a soldier would stand in mid-air.
 const Sliver SLIVERS[] = {
     {"flat_20x1_at_3000_1000", {3000, 3010, 3020}, {1000, 1001, 1001}},
     {"flat_20x1_other_way_round", {3020, 3010, 3000}, {1001, 1001, 1000}},
@@ -273,9 +275,9 @@ TEST_P(SliverTriangle, HoldsExactlyThePointsStrictlyInside) {
     for (int32_t y = y0 - 5; y <= y1 + 5; ++y) {
         for (int32_t x = x0 - 5; x <= x1 + 5; ++x) {
             const int got = triangle(t.xs, t.ys, x, y);
-            ASSERT_EQ(got, plain_inside(t.xs, t.ys, x, y)) << x << ", " << y;
+            ASSERT_EQ(got, plain_inside(t.xs, t.ys, x, y)) << "at " << x << ", " << y;
             if (got) {
-                EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << x << ", " << y;
+                EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << "at " << x << ", " << y;
             }
             inside += got;
         }
@@ -283,15 +285,15 @@ TEST_P(SliverTriangle, HoldsExactlyThePointsStrictlyInside) {
     EXPECT_EQ(inside, pick_interior_points(t.xs, t.ys));
 }
 
-// Far from the triangle nothing is inside, in every direction, and the old method's
-// answer there is what this test guards against.
+// Far from the triangle nothing is inside, in every direction, though the mean-point
+// test finds points inside there.
 TEST_P(SliverTriangle, HoldsNothingFarAway) {
     const Sliver& t = GetParam();
     const int32_t far[][2] = {
         {1000, 300},        {-100000, 0}, {100000, 0}, {0, -100000}, {0, 100000}, {100000, 100000},
         {-100000, -100000}, {LO, LO},     {HI, HI},    {LO, HI},     {HI, LO}};
     for (const auto& p : far)
-        EXPECT_EQ(triangle(t.xs, t.ys, p[0], p[1]), 0) << p[0] << ", " << p[1];
+        EXPECT_EQ(triangle(t.xs, t.ys, p[0], p[1]), 0) << "at " << p[0] << ", " << p[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Slivers, SliverTriangle, ::testing::ValuesIn(SLIVERS),
@@ -309,7 +311,7 @@ TEST(PointInShape, HugeSlivers) {
     };
     const Case cases[] = {
         // The truncated means, (0, HI - 1) and (HI - 10, HI - 1), lie below the long sides:
-        // the old method took the origin and the far corners for inside.
+        // the mean-point test takes the origin and the far corners for inside.
         {"flat along the top, origin", {LO, 0, HI}, {HI - 1, HI, HI}, 0, 0, 0},
         {"flat along the top, far corner", {LO, 0, HI}, {HI - 1, HI, HI}, HI, LO, 0},
         {"20 x 1 in the far corner, origin", {HI - 20, HI - 10, HI}, {HI - 1, HI, HI}, 0, 0, 0},
@@ -333,19 +335,20 @@ TEST(PointInShape, HugeSlivers) {
         {"collinear across the range", {LO, 0, HI}, {LO, 0, HI}, 1, 0, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(triangle(c.xs, c.ys, c.px, c.py), c.expected) << c.name;
-    EXPECT_EQ(old_method::polygon(cases[0].xs, cases[0].ys, 0, 0), 1);  // what went wrong
-    EXPECT_EQ(old_method::polygon(cases[2].xs, cases[2].ys, 0, 0), 1);
+    EXPECT_EQ(mean_point::polygon(cases[0].xs, cases[0].ys, 0, 0),
+              1);  // the mean-point test's mistake
+    EXPECT_EQ(mean_point::polygon(cases[2].xs, cases[2].ys, 0, 0), 1);
 }
 
-// Where the truncated mean lies strictly inside, every answer is the old one, bit for bit:
+// Where the truncated mean lies strictly inside, every answer is the mean-point test's:
 // random triangles at several sizes, and points around and far beyond them.
-TEST(PointInShape, TriangleAnswersStayTheOldOnesWhereTheMeanIsInside) {
+TEST(PointInShape, TriangleAnswersAgreeWithTheMeanPointTestWhereTheMeanIsInside) {
     std::mt19937 rng(2024);
     const auto pick = [&](int64_t lo, int64_t hi) {
         return int32_t(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
     };
     const int64_t scales[] = {3, 20, 1000, 1 << 20, int64_t{1} << 30};
-    int64_t compared = 0, inside = 0, mean_outside = 0, old_wrong = 0;
+    int64_t compared = 0, inside = 0, mean_outside = 0, mean_point_wrong = 0;
     for (int n = 0; n < 20000; ++n) {
         const int64_t s = scales[n % 5];
         const int64_t cx = pick(-s, s), cy = pick(-s, s);
@@ -356,7 +359,7 @@ TEST(PointInShape, TriangleAnswersStayTheOldOnesWhereTheMeanIsInside) {
         }
         if (n % 7 == 0) xs[2] = xs[1] + pick(-1, 1), ys[2] = ys[1] + pick(-1, 1);  // thin
         int64_t rx, ry;
-        old_method::truncated_mean(xs, ys, rx, ry);
+        mean_point::truncated_mean(xs, ys, rx, ry);
         const bool mean_inside = triangle(xs, ys, int32_t(rx), int32_t(ry)) == 1;
         const int32_t x0 = *std::min_element(xs, xs + 3), x1 = *std::max_element(xs, xs + 3);
         const int32_t y0 = *std::min_element(ys, ys + 3), y1 = *std::max_element(ys, ys + 3);
@@ -366,33 +369,33 @@ TEST(PointInShape, TriangleAnswersStayTheOldOnesWhereTheMeanIsInside) {
             int32_t px = int32_t(std::clamp<int64_t>(cx + pick(-reach, reach), LO, HI));
             int32_t py = int32_t(std::clamp<int64_t>(cy + pick(-reach, reach), LO, HI));
             if (k < 20) px = pick(x0, x1), py = pick(y0, y1);
-            const int now = triangle(xs, ys, px, py);
-            const int before = old_method::polygon(xs, ys, px, py);
+            const int answer = triangle(xs, ys, px, py);
+            const int by_mean = mean_point::polygon(xs, ys, px, py);
             if (mean_inside) {
-                ASSERT_EQ(now, before) << n << " " << k;
+                ASSERT_EQ(answer, by_mean) << "shape " << n << " point " << k;
                 ++compared;
-                inside += now;
+                inside += answer;
             } else {
                 ++mean_outside;
-                old_wrong += now != before;
+                mean_point_wrong += answer != by_mean;
             }
         }
     }
     EXPECT_GT(compared, 400000);
     EXPECT_GT(inside, compared / 20);
-    // The thin ones are there, and the old method went wrong on them.
+    // The thin ones are there, and the mean-point test goes wrong on them.
     EXPECT_GT(mean_outside, 10000);
-    EXPECT_GT(old_wrong, 1000);
+    EXPECT_GT(mean_point_wrong, 1000);
 }
 
 // The same for pentagons, convex or with notches, and thin ones.
-TEST(PointInShape, PentagonAnswersStayTheOldOnesWhereTheMeanIsInside) {
+TEST(PointInShape, PentagonAnswersAgreeWithTheMeanPointTestWhereTheMeanIsInside) {
     std::mt19937 rng(77);
     const auto pick = [&](int64_t lo, int64_t hi) {
         return int32_t(std::uniform_int_distribution<int64_t>(lo, hi)(rng));
     };
     const int64_t scales[] = {4, 30, 1000, 1 << 24};
-    int64_t compared = 0, inside = 0, old_wrong = 0;
+    int64_t compared = 0, inside = 0, mean_point_wrong = 0;
     for (int n = 0; n < 20000; ++n) {
         const int64_t s = scales[n % 4];
         const int64_t cx = pick(-s, s), cy = pick(-s, s);
@@ -407,7 +410,7 @@ TEST(PointInShape, PentagonAnswersStayTheOldOnesWhereTheMeanIsInside) {
             ys[i] = int32_t(cy + int64_t(std::lround(r * std::sin(a) * squash)));
         }
         int64_t rx, ry;
-        old_method::truncated_mean(xs, ys, rx, ry);
+        mean_point::truncated_mean(xs, ys, rx, ry);
         const bool mean_inside = pentagon(xs, ys, int32_t(rx), int32_t(ry)) == 1;
         const int32_t x0 = *std::min_element(xs, xs + 5), x1 = *std::max_element(xs, xs + 5);
         const int32_t y0 = *std::min_element(ys, ys + 5), y1 = *std::max_element(ys, ys + 5);
@@ -415,28 +418,28 @@ TEST(PointInShape, PentagonAnswersStayTheOldOnesWhereTheMeanIsInside) {
             int32_t px = int32_t(cx + pick(-2 * s, 2 * s));
             int32_t py = int32_t(cy + pick(-2 * s, 2 * s));
             if (k < 20) px = pick(x0, x1), py = pick(y0, y1);
-            const int now = pentagon(xs, ys, px, py);
-            const int before = old_method::polygon(xs, ys, px, py);
-            ASSERT_EQ(now, plain_inside(xs, ys, px, py));
+            const int answer = pentagon(xs, ys, px, py);
+            const int by_mean = mean_point::polygon(xs, ys, px, py);
+            ASSERT_EQ(answer, plain_inside(xs, ys, px, py));
             if (mean_inside) {
-                ASSERT_EQ(now, before) << n << " " << k;
+                ASSERT_EQ(answer, by_mean) << "shape " << n << " point " << k;
                 ++compared;
-                inside += now;
+                inside += answer;
             } else {
-                old_wrong += now != before;
+                mean_point_wrong += answer != by_mean;
             }
         }
     }
     EXPECT_GT(compared, 400000);
     EXPECT_GT(inside, compared / 20);
-    EXPECT_GT(old_wrong, 100);
+    EXPECT_GT(mean_point_wrong, 100);
 }
 
 // A thin convex pentagon whose truncated mean, (22, 1), falls below its lower side: the
-// old method took everything far below it for inside.
+// mean-point test takes everything far below it for inside.
 TEST(PointInShape, ThinPentagonHoldsNothingFarAway) {
     const int32_t xs[5] = {0, 36, 33, 32, 9}, ys[5] = {0, 2, 3, 3, 1};
-    EXPECT_EQ(old_method::polygon(xs, ys, 1000, -3000), 1);  // what went wrong
+    EXPECT_EQ(mean_point::polygon(xs, ys, 1000, -3000), 1);  // the mean-point test's mistake
     EXPECT_EQ(pentagon(xs, ys, 1000, -3000), 0);
     EXPECT_EQ(pentagon(xs, ys, 0, -3000), 0);
     EXPECT_EQ(pentagon(xs, ys, 10, 1), 1);

@@ -88,18 +88,19 @@ TEST_F(ImagesOnGeneratedAssets, EveryNumberExistsWithItsKeyAndTexturesHaveQuads)
     int checked = 0;
     for (const Group& g : groups)
         for (int n : g.numbers) {
-            EXPECT_TRUE(pf::sprite_exists(n)) << n;
-            EXPECT_GT(pf::sprite_width(n), 0) << n;
-            EXPECT_EQ(pf::sprite_transparent_colour(n), g.key) << n;
-            EXPECT_EQ(pf::quad_exists(n), g.texture) << n;
+            EXPECT_TRUE(pf::sprite_exists(n)) << "image " << n;
+            EXPECT_GT(pf::sprite_width(n), 0) << "image " << n;
+            EXPECT_EQ(pf::sprite_transparent_colour(n), g.key) << "image " << n;
+            EXPECT_EQ(pf::quad_exists(n), g.texture) << "image " << n;
             ++checked;
         }
     EXPECT_EQ(checked, 154);  // every numbered image of the table but the sky
-    for (int unused : {5, 6, 11, 40, 98, 117}) EXPECT_FALSE(pf::sprite_exists(unused)) << unused;
+    for (int unused : {5, 6, 11, 40, 98, 117})
+        EXPECT_FALSE(pf::sprite_exists(unused)) << "image " << unused;
     for (int n : EDITOR_IMAGES) {
         const int handle = pf::image_handle(n);
-        EXPECT_NE(handle, 0) << n;
-        EXPECT_EQ(pf::image_width(handle), pf::sprite_width(n)) << n;
+        EXPECT_NE(handle, 0) << "image " << n;
+        EXPECT_EQ(pf::image_width(handle), pf::sprite_width(n)) << "image " << n;
     }
 }
 
@@ -123,9 +124,9 @@ TEST_F(ImagesOnGeneratedAssets, SpritesHaveTheSizeOfTheirFiles) {
     for (const auto& s : samples) {
         int w = 0, h = 0;
         const std::string file = s.file;
-        ASSERT_TRUE(file_size_of(root + file, w, h)) << file;
-        EXPECT_EQ(pf::sprite_width(s.number), w) << file;
-        EXPECT_EQ(pf::sprite_height(s.number), h) << file;
+        ASSERT_TRUE(file_size_of(root + file, w, h)) << "file " << file;
+        EXPECT_EQ(pf::sprite_width(s.number), w) << "file " << file;
+        EXPECT_EQ(pf::sprite_height(s.number), h) << "file " << file;
     }
 }
 
@@ -133,8 +134,8 @@ TEST(Images, MissingFilesLeaveTheirNumbersEmpty) {
     GameHarness game;  // an empty folder: no "grafa", no "dzwieki"
     ASSERT_TRUE(game.started());
     for (int n : {0, 1, 14, 25, 54, 139, 160}) {
-        EXPECT_FALSE(pf::sprite_exists(n)) << n;
-        EXPECT_FALSE(pf::quad_exists(n)) << n;
+        EXPECT_FALSE(pf::sprite_exists(n)) << "image " << n;
+        EXPECT_FALSE(pf::quad_exists(n)) << "image " << n;
     }
     EXPECT_EQ(pf::image_handle(12), 0);
     EXPECT_TRUE(pf::sprite_exists(SPRITE_SKY));  // made, not loaded
@@ -155,8 +156,8 @@ TEST(Images, ThreeDecorationFilesGiveNumbers6001To6003) {
     EXPECT_EQ(decoration_image_count, 3);
     EXPECT_FALSE(pf::sprite_exists(DECORATION_SPRITE_BASE));
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_TRUE(pf::sprite_exists(DECORATION_SPRITE_BASE + i)) << i;
-        EXPECT_TRUE(pf::quad_exists(DECORATION_SPRITE_BASE + i)) << i;
+        EXPECT_TRUE(pf::sprite_exists(DECORATION_SPRITE_BASE + i)) << "decoration " << i;
+        EXPECT_TRUE(pf::quad_exists(DECORATION_SPRITE_BASE + i)) << "decoration " << i;
         EXPECT_EQ(pf::sprite_transparent_colour(DECORATION_SPRITE_BASE + i), COLOUR_KEY_MAGENTA);
     }
     EXPECT_FALSE(pf::sprite_exists(DECORATION_SPRITE_BASE + 4));

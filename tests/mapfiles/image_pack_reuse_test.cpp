@@ -113,8 +113,8 @@ TEST(ImagePackReuse, ImagesDrawnIntoAfterALoadComeBackPixelForPixel) {
         const std::vector<Image> loaded = piece_images();
         ASSERT_EQ(loaded.size(), expected.size());
         for (size_t i = 0; i < loaded.size(); ++i) {
-            ASSERT_FALSE(loaded[i].pixels.empty()) << base << " image " << i;
-            EXPECT_TRUE(loaded[i] == expected[i]) << base << " image " << i;
+            ASSERT_FALSE(loaded[i].pixels.empty()) << "base " << base << " image " << i;
+            EXPECT_TRUE(loaded[i] == expected[i]) << "base " << base << " image " << i;
             EXPECT_EQ(pf::sprite_transparent_colour(piece_image_number(
                           *std::next(terrain_piece_list.begin(), long(i / 4)), int(i % 4) + 1)),
                       MAGENTA);
@@ -254,7 +254,7 @@ TEST(ImagePackReuse, ThePackReadsWithAPlainReader) {
     const std::vector<Image> expected = piece_images();
     ASSERT_TRUE(write_map_file("save\\a"));
     EXPECT_TRUE(read_pack_independently(maptest::host_bytes(game, "save/a.pak")) == expected);
-    // The former writer's pack and the new one read the same.
+    // The plain writer's pack and the game's read the same.
     ASSERT_TRUE(write_image_pack_plain("save\\plain.pak"));
     EXPECT_TRUE(read_pack_independently(maptest::host_bytes(game, "save/plain.pak")) == expected);
     // Loaded and saved again with nothing changed: entries are passed on
@@ -262,7 +262,7 @@ TEST(ImagePackReuse, ThePackReadsWithAPlainReader) {
     ASSERT_TRUE(read_map_file("save\\a"));
     ASSERT_TRUE(write_map_file("save\\b"));
     EXPECT_EQ(maptest::host_bytes(game, "save/a.pak"), maptest::host_bytes(game, "save/b.pak"));
-    // A pack of the former writer loads to the same pixels, and its next save
+    // A pack of the plain writer loads to the same pixels, and its next save
     // reads the same again.
     ASSERT_TRUE(std::rename(game.path("save/plain.pak").c_str(), game.path("save/a.pak").c_str()) ==
                 0);
@@ -330,7 +330,7 @@ TEST(ImagePackReuse, TheDirectDecoderAgreesWithTheGeneralReader) {
     std::mt19937 rng(17);
     maptest::fill_sprite(9000, 23, 9, 0x123456);
     const std::vector<uint8_t> ours = pf::encode_sprite_png(9000);
-    const std::vector<uint8_t> former = pf::encode_sprite_png_plain(9000);
+    const std::vector<uint8_t> plain = pf::encode_sprite_png_plain(9000);
     const std::string palette = chunk("PLTE", std::string(768, '\x40'));
     struct Case {
         const char* what;
@@ -338,7 +338,7 @@ TEST(ImagePackReuse, TheDirectDecoderAgreesWithTheGeneralReader) {
     };
     std::vector<Case> cases = {
         {"ours", std::string(ours.begin(), ours.end())},
-        {"former writer", std::string(former.begin(), former.end())},
+        {"plain writer", std::string(plain.begin(), plain.end())},
         {"rgb", hand_png(7, 5, 8, 2, 0, 21, "", rng)},
         {"rgb with gamma", hand_png(7, 5, 8, 2, 0, 21, chunk("gAMA", be32(100000)), rng)},
         {"rgb with text", hand_png(7, 5, 8, 2, 0, 21, chunk("tEXt", std::string("a\0b", 3)), rng)},
@@ -394,7 +394,7 @@ TEST(ImagePackReuse, OnlyPlainPngsOfTheGamesKindArePassedOn) {
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_NE(entries[0], with_text);
     EXPECT_EQ(entries[0].find("tEXt"), std::string::npos);
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(entries[size_t(i)], own) << i;
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(entries[size_t(i)], own) << "entry " << i;
 }
 
 }  // namespace

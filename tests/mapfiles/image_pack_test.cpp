@@ -38,7 +38,7 @@ std::vector<maptest::PackEntry> pack_entries(const GameHarness& game, const std:
     bool complete = false;
     std::vector<maptest::PackEntry> entries =
         maptest::parse_pack(maptest::host_bytes(game, file), &complete);
-    EXPECT_TRUE(complete) << file << " ends inside an entry";
+    EXPECT_TRUE(complete) << "file " << file << " ends inside an entry";
     return entries;
 }
 
@@ -100,8 +100,8 @@ TEST(ImagePack, LoadGivesTheFourSpritesBackWithMagentaTransparent) {
     ASSERT_EQ(count_list(terrain_piece_list), 1);
     for (int layer = 1; layer <= 4; ++layer) {
         const int n = 3 + layer * 1000;
-        EXPECT_TRUE(maptest::same_pixels(n, 7000 + layer)) << n;
-        EXPECT_EQ(pf::sprite_transparent_colour(n), MAGENTA) << n;
+        EXPECT_TRUE(maptest::same_pixels(n, 7000 + layer)) << "image " << n;
+        EXPECT_EQ(pf::sprite_transparent_colour(n), MAGENTA) << "image " << n;
     }
 }
 
@@ -143,7 +143,7 @@ TEST(ImagePack, MissingImageStillWritesAKeyColouredEntry) {
     EXPECT_EQ(pf::sprite_width(3003), 7);
     // The next piece still gets its own images.
     for (int layer = 1; layer <= 4; ++layer)
-        EXPECT_TRUE(maptest::same_pixels(4 + layer * 1000, 7000 + layer)) << layer;
+        EXPECT_TRUE(maptest::same_pixels(4 + layer * 1000, 7000 + layer)) << "layer " << layer;
 }
 
 // A .dat of two pieces, 3 and 4, and a pack made by hand (none when null).

@@ -64,12 +64,12 @@ void expect_snow_around_view(const Snow& before, int max_kind, bool some_above_6
     const float w = float(screen_width), h = float(screen_height);
     int above_6 = 0;
     for (size_t i = 0; i < now.x.size(); ++i) {
-        EXPECT_GE(now.x[i], -w / 2 - scroll_x) << i;
-        EXPECT_LE(now.x[i], 1.5f * w - scroll_x) << i;
-        EXPECT_GE(now.y[i], -h / 2 - scroll_y) << i;
-        EXPECT_LE(now.y[i], 1.5f * h - scroll_y) << i;
-        EXPECT_GE(now.size[i], 1) << i;
-        EXPECT_LE(now.size[i], max_kind) << i;
+        EXPECT_GE(now.x[i], -w / 2 - scroll_x) << "flake " << i;
+        EXPECT_LE(now.x[i], 1.5f * w - scroll_x) << "flake " << i;
+        EXPECT_GE(now.y[i], -h / 2 - scroll_y) << "flake " << i;
+        EXPECT_LE(now.y[i], 1.5f * h - scroll_y) << "flake " << i;
+        EXPECT_GE(now.size[i], 1) << "flake " << i;
+        EXPECT_LE(now.size[i], max_kind) << "flake " << i;
         above_6 += now.size[i] > 6;
     }
     EXPECT_EQ(above_6 > 0, some_above_6);
@@ -341,11 +341,11 @@ TEST(PanelSave, OnTheEmptyRowMakesARandomName) {
         ASSERT_EQ(files.size(), 2u);
         const std::string prefix = "Random name,";
         const std::string& dat = files[0];
-        ASSERT_GT(dat.size(), prefix.size() + 4) << dat;
-        ASSERT_EQ(dat.substr(0, prefix.size()), prefix) << dat;
-        ASSERT_EQ(dat.substr(dat.size() - 4), ".dat") << dat;
+        ASSERT_GT(dat.size(), prefix.size() + 4) << "file " << dat;
+        ASSERT_EQ(dat.substr(0, prefix.size()), prefix) << "file " << dat;
+        ASSERT_EQ(dat.substr(dat.size() - 4), ".dat") << "file " << dat;
         const std::string number = dat.substr(prefix.size(), dat.size() - prefix.size() - 4);
-        ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << dat;
+        ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << "file " << dat;
         EXPECT_LE(std::stol(number), 5000000);
         EXPECT_EQ(files[1], prefix + number + ".pak");
         expect_panels_closed_and_running();

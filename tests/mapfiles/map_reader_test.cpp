@@ -109,15 +109,15 @@ TEST(MapReader, StoresNumbersByTheFieldsWidth) {
         GameHarness game;
         const std::string v = c.line;
         load_lines(game, with_header({"dym", v, v, v, "Aozdoba", v, v, v, v, v}));
-        ASSERT_EQ(count_list(smoke_list), 1) << v;
+        ASSERT_EQ(count_list(smoke_list), 1) << "line " << v;
         const SmokeRecord smoke = *smoke_list.begin();
-        EXPECT_EQ(smoke.x, c.as_float) << v;
-        EXPECT_EQ(smoke.life, c.as_int8) << v;
-        ASSERT_EQ(back_decoration_last, 0) << v;
-        EXPECT_EQ(back_decoration_y[0], c.as_float) << v;
-        EXPECT_EQ(back_decoration_angle[0], c.as_int16) << v;
-        EXPECT_EQ(back_decoration_image[0], c.as_int16) << v;
-        EXPECT_EQ(back_decoration_alpha[0], c.as_uint8) << v;
+        EXPECT_EQ(smoke.x, c.as_float) << "line " << v;
+        EXPECT_EQ(smoke.life, c.as_int8) << "line " << v;
+        ASSERT_EQ(back_decoration_last, 0) << "line " << v;
+        EXPECT_EQ(back_decoration_y[0], c.as_float) << "line " << v;
+        EXPECT_EQ(back_decoration_angle[0], c.as_int16) << "line " << v;
+        EXPECT_EQ(back_decoration_image[0], c.as_int16) << "line " << v;
+        EXPECT_EQ(back_decoration_alpha[0], c.as_uint8) << "line " << v;
     }
 }
 

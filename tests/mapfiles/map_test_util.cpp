@@ -19,7 +19,7 @@ std::string host_bytes(const GameHarness& game, const std::string& relative) {
 
 void put_host_bytes(const GameHarness& game, const std::string& relative,
                     const std::string& bytes) {
-    ASSERT_TRUE(test_support::write_host_file(game.path(relative), bytes)) << relative;
+    ASSERT_TRUE(test_support::write_host_file(game.path(relative), bytes)) << "file " << relative;
 }
 
 bool host_exists(const GameHarness& game, const std::string& relative) {
@@ -30,7 +30,7 @@ bool host_exists(const GameHarness& game, const std::string& relative) {
 void make_host_folder(const GameHarness& game, const std::string& relative) {
     std::error_code ignored;
     std::filesystem::create_directories(game.path(relative), ignored);
-    ASSERT_TRUE(std::filesystem::is_directory(game.path(relative))) << relative;
+    ASSERT_TRUE(std::filesystem::is_directory(game.path(relative))) << "file " << relative;
 }
 
 std::vector<std::string> host_listing(const GameHarness& game, const std::string& relative) {
@@ -167,7 +167,7 @@ bool same_pixels(int a, int b) {
 
 void copy_sprite(int n, int copy) {
     const std::vector<uint8_t> png = pf::encode_sprite_png(n);
-    ASSERT_FALSE(png.empty()) << n;
+    ASSERT_FALSE(png.empty()) << "image " << n;
     ASSERT_TRUE(pf::catch_sprite(copy, png.data(), png.size()));
 }
 

@@ -353,7 +353,8 @@ TEST(WrittenRoutes, SkipRoutesThatWouldReachOutsideTheTable) {
         SoldierRecord* s = add_element(soldier_list);
         s->route_id = c.route_id;
         s->route_step = c.route_step;
-        EXPECT_EQ(route_lines(game, 1), Lines{}) << c.route_id << " " << c.route_step;
+        EXPECT_EQ(route_lines(game, 1), Lines{})
+            << "route " << c.route_id << " step " << c.route_step;
     }
 }
 

@@ -92,7 +92,10 @@ TEST(NameLists, MissingFolderGivesEntry0OnlyAndDropsOldNames) {
     for (const Names* list :
          {&map_file_names, &save_file_names, &decoration_image_names, &terrain_set_names})
         EXPECT_EQ(*list, Names{""});
-    EXPECT_EQ(map_file_count + save_file_count + decoration_image_count + terrain_set_count, 0);
+    EXPECT_EQ(map_file_count, 0);
+    EXPECT_EQ(save_file_count, 0);
+    EXPECT_EQ(decoration_image_count, 0);
+    EXPECT_EQ(terrain_set_count, 0);
 }
 
 TEST(NameLists, PolishNamesComeBackInWindows1250) {

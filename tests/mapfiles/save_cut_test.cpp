@@ -144,12 +144,12 @@ TEST_P(CutSave, LoadsTheOldOrTheNewPairWholeAfterACutAtAnyStep) {
     // disk, new from there on; a save that went through loads the new pair.
     const char before = old_pair ? OLD : NONE;
     const size_t first_new = outcomes.find(NEW);
-    ASSERT_NE(first_new, std::string::npos) << outcomes;
-    EXPECT_GT(first_new, 0u) << outcomes;
+    ASSERT_NE(first_new, std::string::npos) << "outcomes " << outcomes;
+    EXPECT_GT(first_new, 0u) << "outcomes " << outcomes;
     EXPECT_EQ(outcomes,
               std::string(first_new, before) + std::string(outcomes.size() - first_new, NEW));
     // Cut points after the data were written and before they were placed.
-    EXPECT_GT(outcomes.size(), 40u) << outcomes;
+    EXPECT_GT(outcomes.size(), 40u) << "outcomes " << outcomes;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, CutSave,
@@ -193,7 +193,7 @@ TEST(CutSave, ASecondSaveCutOffWhileWritingKeepsWhatTheFirstLeft) {
         EXPECT_EQ(maptest::host_listing(game, flow.folder), the_pair(flow));
     }
     const size_t first_new = outcomes.find(NEW);
-    ASSERT_NE(first_new, std::string::npos) << outcomes;
+    ASSERT_NE(first_new, std::string::npos) << "outcomes " << outcomes;
     EXPECT_EQ(outcomes,
               std::string(first_new, OLD) + std::string(outcomes.size() - first_new, NEW));
 }

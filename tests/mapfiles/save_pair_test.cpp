@@ -27,8 +27,8 @@ void expect_world(int ladders, int piece_id) {
     ASSERT_EQ(count_list(terrain_piece_list), 1);
     EXPECT_EQ(terrain_piece_list.begin()->piece_id, float(piece_id));
     for (int layer = 1; layer <= 4; ++layer) {
-        EXPECT_EQ(pf::sprite_width(piece_id + layer * 1000), piece_id) << layer;
-        EXPECT_EQ(pf::sprite_height(piece_id + layer * 1000), layer) << layer;
+        EXPECT_EQ(pf::sprite_width(piece_id + layer * 1000), piece_id) << "layer " << layer;
+        EXPECT_EQ(pf::sprite_height(piece_id + layer * 1000), layer) << "layer " << layer;
     }
 }
 

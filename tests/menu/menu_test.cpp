@@ -349,7 +349,7 @@ TEST_P(PauseBanner, ShowsExactlyWhileTheWorldIsStopped) {
     for (int y = y0; y <= y0 + pf::text_height("Pauza"); ++y)
         for (int x = x0; x <= x0 + pf::text_width("Pauza"); ++x)
             if (pf::screen_pixel(x, y) == pf::rgb(231, 233, 228)) ++pause_pixels;
-    EXPECT_EQ(pause_pixels > 0, c.shown) << pause_pixels;
+    EXPECT_EQ(pause_pixels > 0, c.shown) << "pause pixels " << pause_pixels;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -509,7 +509,7 @@ TEST(SavePanel, ZapiszWithNothingChosenNeverOverwritesASave) {
     ASSERT_EQ(save_file_count, 2);
     const text other =
         save_file_names[1] == taken + ".dat" ? save_file_names[2] : save_file_names[1];
-    EXPECT_EQ(other.rfind("Random name,", 0), 0u) << other;
+    EXPECT_EQ(other.rfind("Random name,", 0), 0u) << "name " << other;
     EXPECT_GT(std::filesystem::file_size(game.path("save/" + other)), 0u);
 }
 

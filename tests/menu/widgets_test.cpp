@@ -317,7 +317,7 @@ TEST_P(LongList, DrawsDownToTheScreensEdgeWithTheSamePicture) {
     const std::vector<text> names = save_names(700);
     const int row = pf::text_height(names[1]);
     const int shown = GetParam() >= 0 ? GetParam() : row + GetParam();
-    ASSERT_TRUE(0 <= shown && shown < row) << shown;
+    ASSERT_TRUE(0 <= shown && shown < row) << "shown " << shown;
     // The panel stands so that a row starts `shown` lines above the bottom.
     const int panel_y = 40 + (screen_height - shown - 40) % row;
     const int rows_on_screen = (screen_height - 1 - panel_y) / row + 1;

@@ -32,7 +32,8 @@ TEST_F(OpaqueCopyTest, OpaqueBlitShowsEveryPixelExactlyAlsoAfterAChange) {
     pf::display_sprite(3, 11, 7);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ASSERT_EQ(pf::screen_pixel(11 + x, 7 + y), colours[size_t(y) * w + x]) << x << "," << y;
+            ASSERT_EQ(pf::screen_pixel(11 + x, 7 + y), colours[size_t(y) * w + x])
+                << "at " << x << "," << y;
     // A changed part is uploaded anew in the same format.
     ASSERT_TRUE(pf::start_drawing(pf::sprite_output(3)));
     pf::draw_box(5, 4, 9, 6, pf::rgb(1, 2, 250));

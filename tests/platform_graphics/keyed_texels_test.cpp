@@ -45,14 +45,14 @@ TEST(KeyedTexels, BilinearSamplesNeverShowTheKeyColour) {
 
     for (int i = 0; i < w * h; ++i) {
         bool key = pixels[i] == OPAQUE_MAGENTA;
-        EXPECT_EQ(texels[i] >> 24, key ? 0u : 255u) << i;
-        EXPECT_NE(texels[i] & 0xFFFFFF, MAGENTA) << i;
+        EXPECT_EQ(texels[i] >> 24, key ? 0u : 255u) << "texel " << i;
+        EXPECT_NE(texels[i] & 0xFFFFFF, MAGENTA) << "texel " << i;
     }
     for (double v = 0; v <= h; v += 0.125)
         for (double u = 0; u <= w; u += 0.125) {
             auto [r, g, b] = shown(texels, w, h, u, v);
-            ASSERT_LT(r, 1.0) << u << "," << v;
-            ASSERT_LT(b, 1.0) << u << "," << v;
+            ASSERT_LT(r, 1.0) << "texel " << u << "," << v;
+            ASSERT_LT(b, 1.0) << "texel " << u << "," << v;
         }
 }
 

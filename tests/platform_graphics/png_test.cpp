@@ -25,7 +25,8 @@ void expect_pixels(int n, int w, int h, const std::vector<uint32_t>& colours) {
     ASSERT_EQ(pf::sprite_height(n), h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ASSERT_EQ(pf::sprite_pixel(n, x, y), colours[size_t(y) * w + x]) << x << "," << y;
+            ASSERT_EQ(pf::sprite_pixel(n, x, y), colours[size_t(y) * w + x])
+                << "at " << x << "," << y;
 }
 
 using PngTest = GraphicsTest;

@@ -238,8 +238,8 @@ TEST_F(QuadTest, KeyColourIsTransparentAndLeavesNoFringeWhenFiltered) {
     for (int y = 10; y < 74; ++y)
         for (int x = 10; x < 74; ++x) {
             uint32_t c = pf::screen_pixel(x, y);
-            ASSERT_LE(std::abs(red(c) - green(c)), 8) << x << "," << y;
-            ASSERT_LE(std::abs(blue(c) - green(c)), 8) << x << "," << y;
+            ASSERT_LE(std::abs(red(c) - green(c)), 8) << "at " << x << "," << y;
+            ASSERT_LE(std::abs(blue(c) - green(c)), 8) << "at " << x << "," << y;
         }
 }
 

@@ -111,7 +111,7 @@ TEST_F(SpriteTest, EmptyNumbersDoNothing) {
 
 TEST_F(SpriteTest, AnyNumberHoldsASprite) {
     for (int n : {-7, 0, 65535, 65536, INT_MAX}) {
-        ASSERT_TRUE(pf::create_sprite(n, 3, 2)) << n;
+        ASSERT_TRUE(pf::create_sprite(n, 3, 2)) << "image " << n;
         EXPECT_EQ(pf::sprite_width(n), 3);
         EXPECT_EQ(pf::sprite_height(n), 2);
         EXPECT_EQ(pf::sprite_pixel(n, 2, 1), BLACK);
@@ -141,7 +141,8 @@ TEST_F(SpriteTest, FreeingARangeTakesExactlyItsNumbersDenseOrNot) {
         pf::free_sprites(c.first, c.last);
         for (int n : numbers) {
             const bool kept = std::find(c.kept.begin(), c.kept.end(), n) != c.kept.end();
-            EXPECT_EQ(pf::sprite_exists(n), kept) << n << " after " << c.first << " to " << c.last;
+            EXPECT_EQ(pf::sprite_exists(n), kept)
+                << "image " << n << " after " << c.first << " to " << c.last;
         }
     }
 }
@@ -164,7 +165,7 @@ TEST_F(SpriteTest, CreateRefusesImpossibleSizes) {
                         {1, 100000},
                         {16384, 16384},
                         {INT_MAX, INT_MAX}}) {
-        EXPECT_FALSE(pf::create_sprite(9, w, h)) << w << " x " << h;
+        EXPECT_FALSE(pf::create_sprite(9, w, h)) << "size " << w << " x " << h;
         EXPECT_FALSE(pf::sprite_exists(9));
     }
     EXPECT_TRUE(pf::create_sprite(9, 1, 1));
@@ -192,7 +193,8 @@ TEST_F(SpriteTest, LoadsABmpFileByItsGameName) {
     ASSERT_TRUE(pf::load_sprite(12, "obraz.bmp", pf::SPRITE_MODE_TEXTURE));
     ASSERT_EQ(pf::sprite_width(12), 3);
     ASSERT_EQ(pf::sprite_height(12), 2);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(pf::sprite_pixel(12, i % 3, i / 3), colours[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pf::sprite_pixel(12, i % 3, i / 3), colours[i]) << "pixel " << i;
     // A load replaces the sprite, key included.
     pf::set_sprite_transparent_colour(12, MAGENTA);
     ASSERT_TRUE(pf::load_sprite(12, "obraz.bmp", pf::SPRITE_MODE_PLAIN));

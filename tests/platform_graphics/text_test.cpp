@@ -55,7 +55,7 @@ TEST_F(TextTest, MetricsSuitTheInterface) {
                              : text == "Wygrałeś" ? std::string("Wygrałeś"_pl)
                                                   : text;
         int width = pf::text_width(cp1250);
-        EXPECT_GT(width, previous) << text;
+        EXPECT_GT(width, previous) << "text " << text;
         previous = width;
     }
 }
@@ -72,9 +72,9 @@ TEST_F(TextTest, EveryPolishLetterHasItsOwnGlyph) {
     for (const auto& [polish, plain] : letters) {
         ASSERT_EQ(polish.size(), 1u);  // one Windows-1250 byte
         std::vector<uint32_t> picture = written(polish);
-        EXPECT_GT(lit(picture), 5) << int(uint8_t(polish[0]));
-        EXPECT_NE(picture, written(plain)) << int(uint8_t(polish[0]));
-        EXPECT_NE(picture, unknown) << int(uint8_t(polish[0]));
+        EXPECT_GT(lit(picture), 5) << "first byte " << int(uint8_t(polish[0]));
+        EXPECT_NE(picture, written(plain)) << "first byte " << int(uint8_t(polish[0]));
+        EXPECT_NE(picture, unknown) << "first byte " << int(uint8_t(polish[0]));
         EXPECT_GT(pf::text_width(polish), 0);
     }
     EXPECT_NE(written(std::string("ź"_pl)), written(std::string("ż"_pl)));
@@ -90,7 +90,7 @@ TEST_F(TextTest, OpaqueModeFillsTheTextBoxTransparentModeDoesNot) {
             uint32_t c = opaque[y * 30 + x];
             bool in_box = x >= 2 && x < 2 + w && y >= 2 && y < 2 + h;
             if (!in_box) {
-                EXPECT_EQ(c, 0u) << x << "," << y;
+                EXPECT_EQ(c, 0u) << "at " << x << "," << y;
             }
             background += c == BACK;
         }

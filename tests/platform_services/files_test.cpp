@@ -48,7 +48,7 @@ TEST_F(ServicesTest, ReadLineEndsAtEveryLineEnd) {
     for (const LineCase& c : cases) {
         ASSERT_TRUE(write_host_file(host("lines.txt"), c.bytes));
         ASSERT_TRUE(pf::open_file_for_reading(3, "lines.txt"));
-        EXPECT_EQ(read_all_lines(3), c.lines) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(read_all_lines(3), c.lines) << "bytes " << testing::PrintToString(c.bytes);
         EXPECT_EQ(pf::read_line(3), "");  // past the end
         EXPECT_TRUE(pf::close_file(3));
     }
@@ -62,7 +62,7 @@ TEST_F(ServicesTest, LineEndsSplitAcrossReadBlocksStayOneLineEnd) {
         ASSERT_TRUE(write_host_file(host("long.txt"), bytes));
         ASSERT_TRUE(pf::open_file_for_reading(0, "long.txt"));
         std::vector<std::string> lines = read_all_lines(0);
-        ASSERT_EQ(lines.size(), 2u) << length;
+        ASSERT_EQ(lines.size(), 2u) << "line length " << length;
         EXPECT_EQ(lines[0].size(), length);
         EXPECT_EQ(lines[1], "y");
         pf::close_file(0);
@@ -137,8 +137,8 @@ TEST_F(ServicesTest, AFullDiskTakesTheBytesThatFitAndFailsTheRest) {
 TEST_F(ServicesTest, FileIdsOutsideTheRangeAreRefused) {
     ASSERT_TRUE(write_host_file(host("f.txt"), "x\n"));
     for (int id : {-1, pf::FILE_ID_COUNT, 1 << 30}) {
-        EXPECT_FALSE(pf::create_file(id, "g.txt")) << id;
-        EXPECT_FALSE(pf::open_file_for_reading(id, "f.txt")) << id;
+        EXPECT_FALSE(pf::create_file(id, "g.txt")) << "file id " << id;
+        EXPECT_FALSE(pf::open_file_for_reading(id, "f.txt")) << "file id " << id;
         pf::write_line(id, "x");
         EXPECT_EQ(pf::read_line(id), "");
         EXPECT_TRUE(pf::at_end_of_file(id));

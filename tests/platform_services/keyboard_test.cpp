@@ -44,13 +44,15 @@ TEST(ScanCodes, SdlKeysBecomeTheirPcScanCodes) {
         {53, 41},  {49, 43},  {100, 86},
     };
     for (const Pair& pair : pairs) {
-        EXPECT_EQ(pf::internal::game_key_from_scancode(pair.usb), pair.game) << pair.usb;
-        EXPECT_EQ(pf::internal::scancode_from_game_key(pair.game), pair.usb) << pair.game;
+        EXPECT_EQ(pf::internal::game_key_from_scancode(pair.usb), pair.game)
+            << "usb code " << pair.usb;
+        EXPECT_EQ(pf::internal::scancode_from_game_key(pair.game), pair.usb)
+            << "game key " << pair.game;
     }
     for (int outside : {0, -1, 1000, 511, 1 << 30})
-        EXPECT_EQ(pf::internal::game_key_from_scancode(outside), 0) << outside;
+        EXPECT_EQ(pf::internal::game_key_from_scancode(outside), 0) << "code " << outside;
     for (int outside : {-1, 0, 256, 300, 0x54})
-        EXPECT_EQ(pf::internal::scancode_from_game_key(outside), 0) << outside;
+        EXPECT_EQ(pf::internal::scancode_from_game_key(outside), 0) << "code " << outside;
 }
 
 TEST_F(KeyboardTest, EveryNamedKeyIsHeldThroughTheEventPath) {
@@ -67,10 +69,10 @@ TEST_F(KeyboardTest, EveryNamedKeyIsHeldThroughTheEventPath) {
     int held = 0;
     for (int code = 0; code < pf::KEY_CODE_COUNT; ++code) held += pf::key_pushed(code);
     EXPECT_EQ(held, int(codes.size()));
-    for (int code : codes) EXPECT_TRUE(pf::key_pushed(code)) << code;
+    for (int code : codes) EXPECT_TRUE(pf::key_pushed(code)) << "key code " << code;
     for (int code : codes) pf::script_key_up(code);
     frame();
-    for (int code : codes) EXPECT_FALSE(pf::key_pushed(code)) << code;
+    for (int code : codes) EXPECT_FALSE(pf::key_pushed(code)) << "key code " << code;
 }
 
 TEST_F(KeyboardTest, HeldOnlyFromTheSnapshot) {
@@ -187,11 +189,11 @@ TEST_F(KeyboardTest, UnknownCodesAreNeverHeldNorReleased) {
     for (int code : {-1, 0, 256, 1000, 0x54}) {
         pf::script_key_down(code);
         frame();
-        EXPECT_FALSE(pf::key_pushed(code)) << code;
-        EXPECT_FALSE(pf::key_released(code)) << code;
+        EXPECT_FALSE(pf::key_pushed(code)) << "key code " << code;
+        EXPECT_FALSE(pf::key_released(code)) << "key code " << code;
         pf::script_key_up(code);
         frame();
-        EXPECT_FALSE(pf::key_released(code)) << code;
+        EXPECT_FALSE(pf::key_released(code)) << "key code " << code;
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(ServicesTest, AMessageThatCannotBeShownGoesToStandardErrorInUtf8) {
     ::testing::internal::CaptureStderr();
     pf::show_message(std::string("Przegrałeś"_pl), std::string("Zabili cię"_pl));
     const std::string written = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(written.find("Przegrałeś: Zabili cię\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Przegrałeś: Zabili cię\n"), std::string::npos) << "printed " << written;
     ASSERT_EQ(pf::recorded_messages().size(), 1u);  // the attempt is still recorded
     EXPECT_EQ(pf::recorded_messages()[0].title, std::string("Przegrałeś"_pl));
 }
@@ -28,7 +28,7 @@ TEST_F(ServicesTest, AShownMessageWritesNothing) {
     ::testing::internal::CaptureStderr();
     pf::show_message("Error", "ErrorSound");
     const std::string written = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(written.find("ErrorSound"), std::string::npos) << written;
+    EXPECT_EQ(written.find("ErrorSound"), std::string::npos) << "printed " << written;
     ASSERT_EQ(pf::recorded_messages().size(), 1u);
     EXPECT_EQ(pf::recorded_messages()[0].text, "ErrorSound");
 }

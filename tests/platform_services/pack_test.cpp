@@ -168,7 +168,7 @@ TEST_F(ServicesTest, EntriesCutShortAreMissingAndEndThePack) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(write_host_file(host("cut.pak"), c.bytes));
-        EXPECT_EQ(read_pack("cut.pak"), c.entries) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(read_pack("cut.pak"), c.entries) << "bytes " << testing::PrintToString(c.bytes);
     }
 }
 
@@ -204,8 +204,9 @@ TEST_F(ServicesTest, CorruptSizesGiveNoEntryAndNoHugeAllocation) {
         ASSERT_TRUE(write_host_file(host("bad.pak"), c.bytes));
         largest_allocation = 0;
         std::vector<std::string> entries = read_pack("bad.pak");
-        EXPECT_LT(largest_allocation.load(), size_t(1) << 20) << testing::PrintToString(c.bytes);
-        EXPECT_EQ(entries, c.entries) << testing::PrintToString(c.bytes);
+        EXPECT_LT(largest_allocation.load(), size_t(1) << 20)
+            << "bytes " << testing::PrintToString(c.bytes);
+        EXPECT_EQ(entries, c.entries) << "bytes " << testing::PrintToString(c.bytes);
     }
 }
 
@@ -267,8 +268,8 @@ TEST_F(ServicesTest, DamagedPacksNeverReadOutsideTheirBytes) {
         largest_allocation = 0;
         std::vector<std::string> entries = read_pack("damaged.pak");
         // Every entry uses up at least its 8 header bytes.
-        EXPECT_LE(entries.size(), damaged.size() / 8 + 2) << round;
-        EXPECT_LT(largest_allocation.load(), size_t(4) << 20) << round;
+        EXPECT_LE(entries.size(), damaged.size() / 8 + 2) << "round " << round;
+        EXPECT_LT(largest_allocation.load(), size_t(4) << 20) << "round " << round;
     }
 }
 

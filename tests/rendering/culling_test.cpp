@@ -96,7 +96,7 @@ TEST_F(Culling, DecorationAtTheMarginIsDrawnAndPastItNot) {
         frame();
         // Both would be placed at x = -512 (ties to even): only the test differs.
         const bool drawn = sx == -512.0f;
-        EXPECT_EQ(pf::screen_pixel(40, 310) == colour, drawn) << sx;
+        EXPECT_EQ(pf::screen_pixel(40, 310) == colour, drawn) << "screen x " << sx;
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(Decorations, AlphaFadesAndZeroHides) {
     frame();
     EXPECT_EQ(Rgb{pf::screen_pixel(220, 210)}, Rgb{sky(220, 210)});
     EXPECT_TRUE(close(pf::screen_pixel(520, 210), blend(RED, sky(520, 210), 128)))
-        << Rgb{pf::screen_pixel(520, 210)};
+        << "pixel " << Rgb{pf::screen_pixel(520, 210)};
 }
 
 TEST_F(Decorations, FrontCoversBackAtTheSamePlace) {
@@ -113,10 +113,11 @@ TEST_F(Decorations, EditorPreviewAtTheScreenCentre) {
         const uint32_t over_front = pf::screen_pixel(cx + 80, cy + 60);
         const uint32_t alone = pf::screen_pixel(cx + 110, cy + 110);
         if (c.shown) {
-            EXPECT_TRUE(close(over_front, blend(BLUE, RED, 250))) << Rgb{over_front};
+            EXPECT_TRUE(close(over_front, blend(BLUE, RED, 250))) << "pixel " << Rgb{over_front};
             EXPECT_TRUE(close(alone, blend(BLUE, sky(cx + 110, cy + 110), 250)));
         } else {
-            EXPECT_EQ(Rgb{over_front}, Rgb{RED}) << c.page << " " << c.selected << " " << c.alpha;
+            EXPECT_EQ(Rgb{over_front}, Rgb{RED})
+                << "page " << c.page << " selected " << c.selected << " alpha " << c.alpha;
             EXPECT_EQ(Rgb{alone}, Rgb{sky(cx + 110, cy + 110)});
         }
     }

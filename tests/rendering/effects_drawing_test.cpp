@@ -452,7 +452,7 @@ TEST_P(QuadTurn, TurnsToItsAngleInWholeDegrees) {
         t.add(world_x(500), world_y(400), angle);
         draw();
         const bool turned = angle != 0.4f;
-        EXPECT_EQ(Rgb{pf::screen_pixel(x, y)}, Rgb{turned ? lower : upper}) << angle;
+        EXPECT_EQ(Rgb{pf::screen_pixel(x, y)}, Rgb{turned ? lower : upper}) << "angle " << angle;
     }
 }
 
@@ -805,7 +805,8 @@ TEST_F(EffectsDrawing, ListOrderAndLayers) {
     draw();
     EXPECT_EQ(Rgb{pf::screen_pixel(505, 405)}, Rgb{MEDKIT});
     EXPECT_EQ(Rgb{pf::screen_pixel(515, 415)}, Rgb{second});
-    EXPECT_TRUE(close(pf::screen_pixel(600, 390), rock)) << Rgb{pf::screen_pixel(600, 390)};
+    EXPECT_TRUE(close(pf::screen_pixel(600, 390), rock))
+        << "pixel " << Rgb{pf::screen_pixel(600, 390)};
     EXPECT_EQ(Rgb{pf::screen_pixel(308, 315)}, Rgb{torso});
     EXPECT_EQ(Rgb{pf::screen_pixel(311, 310)}, Rgb{ROCKET});
     EXPECT_EQ(Rgb{pf::screen_pixel(317, 317)}, Rgb{EXPLOSION});

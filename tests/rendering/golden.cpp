@@ -100,7 +100,7 @@ TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y) {
     for (int layer = 0; layer < 4; ++layer) {
         const int sprite = piece_id + (layer + 1) * TERRAIN_IMAGE_BAND;
         const std::string file = std::string("tereny\\") + set + "\\" + TERRAIN_LAYER_FILES[layer];
-        EXPECT_TRUE(pf::load_sprite(sprite, file, pf::SPRITE_MODE_PLAIN)) << file;
+        EXPECT_TRUE(pf::load_sprite(sprite, file, pf::SPRITE_MODE_PLAIN)) << "file " << file;
         pf::set_sprite_transparent_colour(sprite, COLOUR_KEY_MAGENTA);
     }
     TerrainPieceRecord* p = add_element(terrain_piece_list);
@@ -120,7 +120,7 @@ void GoldenFrame::SetUp() {
     for (const char* folder : {"grafa", "tereny"}) {
         std::error_code error;
         std::filesystem::create_directory_symlink(build + folder, game_->path(folder), error);
-        ASSERT_FALSE(error) << build + folder << ": " << error.message();
+        ASSERT_FALSE(error) << "folder " << build + folder << ": " << error.message();
     }
     ASSERT_TRUE(game_->start());
     ASSERT_EQ(pf::sprite_width(SPRITE_SKY), SCREEN_W) << "the generated pictures are missing";
@@ -138,7 +138,7 @@ void GoldenFrame::draw() {
 void GoldenFrame::expect_matches(const std::string& name) {
     const std::string reference = reference_path(name);
     if (regenerating()) {
-        ASSERT_TRUE(pf::save_screen_png(reference)) << reference;
+        ASSERT_TRUE(pf::save_screen_png(reference)) << "reference " << reference;
         std::cout << "[ golden   ] wrote " << reference << "\n";
         return;
     }

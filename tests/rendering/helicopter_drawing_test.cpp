@@ -450,7 +450,7 @@ TEST_F(HelicopterQuads, AnglesThatAreNotNumbersTurnToZero) {
     for (int i = 0; i < count; ++i) {
         const HelicopterQuad& q = quads[i];
         if (q.image == 0) continue;
-        EXPECT_EQ(q.angle, 0) << q;
+        EXPECT_EQ(q.angle, 0) << "quad " << q;
     }
 }
 
@@ -576,7 +576,7 @@ TEST_F(HelicopterHiding, AWallOfAnyMaterialHidesIt) {
     for (int material : {1, 2, 0}) {
         clear_list(triangle_list);
         add_wall(material);
-        EXPECT_FALSE(drawn()) << material;
+        EXPECT_FALSE(drawn()) << "material " << material;
     }
 }
 

@@ -38,15 +38,15 @@ TEST_F(Ladders, RungsEveryFivePixelsFromTheFirst) {
         add_ladder(float(left), float(top), 40, c.height);
         frame();
         const int bottom = top + int(std::nearbyint(c.height));
-        EXPECT_TRUE(ladder_at(left + 20, top)) << c.height;
-        EXPECT_TRUE(ladder_at(left + 20, bottom)) << c.height;
-        EXPECT_TRUE(ladder_at(left, top + 1) || bottom < top + 1) << c.height;
+        EXPECT_TRUE(ladder_at(left + 20, top)) << "height " << c.height;
+        EXPECT_TRUE(ladder_at(left + 20, bottom)) << "height " << c.height;
+        EXPECT_TRUE(ladder_at(left, top + 1) || bottom < top + 1) << "height " << c.height;
         for (int k = 1; k < 15; ++k) {
             if (top + k == bottom) continue;
             EXPECT_EQ(ladder_at(left + 20, top + k), c.rungs.count(k) == 1)
                 << "height " << c.height << " row " << k;
         }
-        EXPECT_FALSE(ladder_at(left + 41, top + 1)) << c.height;
+        EXPECT_FALSE(ladder_at(left + 41, top + 1)) << "height " << c.height;
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(Ladders, TallLadderKeepsItsRungsOnTheScreen) {
     add_ladder(300, -50003, 40, 100000);
     frame();
     for (int row = 290; row < 330; ++row)
-        EXPECT_EQ(ladder_at(320, row), (row + 50003 - 1) % 5 == 0) << row;
+        EXPECT_EQ(ladder_at(320, row), (row + 50003 - 1) % 5 == 0) << "row " << row;
     EXPECT_TRUE(ladder_at(300, 400));  // the left side
     EXPECT_TRUE(ladder_at(340, 400));  // the right side
 }

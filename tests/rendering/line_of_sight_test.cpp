@@ -41,7 +41,7 @@ TEST_F(LineOfSight, ObjectBehindATriangleIsHiddenOnlyWhileAUnitIsFollowed) {
     for (int material : {3, 0}) {
         wall.material = int8_t(material);
         frame();
-        EXPECT_TRUE(hidden_point(700, 315)) << material;
+        EXPECT_TRUE(hidden_point(700, 315)) << "material " << material;
     }
     // Nobody bears the followed name: nothing is hidden.
     varnel_->name = "Nikt";

@@ -219,7 +219,7 @@ TEST(SightEquality, AxisAlignedSegmentsAroundOneTriangle) {
                     viewer_x = vx, viewer_y = vy;
                     const bool got = hidden_by_triangles(float(ex), float(ey));
                     ASSERT_EQ(got, worldgen::plain_hidden(sight_line(vx, vy, float(ex), float(ey))))
-                        << vx << "," << vy << " to " << ex << "," << ey;
+                        << "from " << vx << "," << vy << " to " << ex << "," << ey;
                     hidden += got;
                 }
     EXPECT_GT(hidden, 100);

@@ -88,9 +88,9 @@ TEST_F(TerrainPieces, CoverDisappearsWhileTheViewerTouchesTheSecondLayer) {
     for (const Step& s : steps) {
         varnel.x = world_x(s.x), varnel.y = world_y(s.y);
         frame();
-        EXPECT_EQ(Rgb{cover_spot()}, Rgb{s.cover ? COVER : SECOND}) << s.x << ", " << s.y;
+        EXPECT_EQ(Rgb{cover_spot()}, Rgb{s.cover ? COVER : SECOND}) << "at " << s.x << ", " << s.y;
         // The other piece's cover does not care.
-        EXPECT_EQ(Rgb{other_cover_spot()}, Rgb{COVER}) << s.x << ", " << s.y;
+        EXPECT_EQ(Rgb{other_cover_spot()}, Rgb{COVER}) << "at " << s.x << ", " << s.y;
         EXPECT_EQ(Rgb{front_spot()}, Rgb{FRONT});
     }
 }

@@ -45,7 +45,7 @@ TEST_F(TriangleDrawing, InsideShowsTheMaterialsHalfPickedByTheWinding) {
             << "material " << c.material << " counter-clockwise "
             << Rgb{pf::screen_pixel(cx2, cy2)};
         // Nothing beyond the triangle's long side.
-        EXPECT_EQ(Rgb{pf::screen_pixel(330, 330)}, Rgb{sky(330, 330)}) << c.material;
+        EXPECT_EQ(Rgb{pf::screen_pixel(330, 330)}, Rgb{sky(330, 330)}) << "material " << c.material;
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(TriangleDrawing, MaterialsOutsideTheTableAreNotDrawn) {
         clear_list(triangle_list);
         add_triangle(100, 100, 400, 100, 100, 400, material);
         frame();
-        EXPECT_EQ(Rgb{pf::screen_pixel(200, 200)}, Rgb{sky(200, 200)}) << material;
+        EXPECT_EQ(Rgb{pf::screen_pixel(200, 200)}, Rgb{sky(200, 200)}) << "material " << material;
         EXPECT_EQ(triangle_list.begin()->material, material);
     }
 }
@@ -77,7 +77,8 @@ TEST_F(TriangleDrawing, EachMaterialIsDrawnOneStepBehind) {
     // Where only A and C lie, rock; where B and C overlap, grass.
     EXPECT_TRUE(
         close(pf::screen_pixel(270, 200), blend(rock, blend(rock, sky(270, 200), 250), 250)));
-    EXPECT_TRUE(close(pf::screen_pixel(350, 200), grass, 6)) << Rgb{pf::screen_pixel(350, 200)};
+    EXPECT_TRUE(close(pf::screen_pixel(350, 200), grass, 6))
+        << "pixel " << Rgb{pf::screen_pixel(350, 200)};
 }
 
 // The water animation draws random(5) for every water triangle right after
@@ -106,7 +107,8 @@ TEST_F(TriangleDrawing, WaterAnimationDrawsExactlyItsRandomNumbers) {
     }
     EXPECT_EQ(after_draw, pf::random(1000000));
     int i = 0;
-    for (const TriangleRecord& t : triangle_list) ASSERT_EQ(t.material, expected[size_t(i++)]) << i;
+    for (const TriangleRecord& t : triangle_list)
+        ASSERT_EQ(t.material, expected[size_t(i++)]) << "triangle " << i;
     // One water triangle in six draws a new frame.
     const int water =
         int(std::count_if(before.begin(), before.end(), [](int m) { return m >= 2 && m <= 6; }));

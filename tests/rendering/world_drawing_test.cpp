@@ -8,6 +8,7 @@
 
 #include "core/world.h"
 
+#include "rendering/hud.h"
 #include "rendering/ladders.h"
 
 #include "tests/rendering/scene.h"
@@ -53,8 +54,8 @@ TEST_F(WorldDrawing, LayersStackInTheirOrder) {
     EXPECT_EQ(Rgb{spot()}, Rgb{front_deco});
     front_decoration_last = -1;
     frame();
-    EXPECT_TRUE(close(spot(), blend(rock, second, 250))) << Rgb{spot()};
-    EXPECT_TRUE(close(rung(), blend(rock, LADDER_COLOUR, 250))) << Rgb{rung()};
+    EXPECT_TRUE(close(spot(), blend(rock, second, 250))) << "pixel " << Rgb{spot()};
+    EXPECT_TRUE(close(rung(), blend(rock, LADDER_COLOUR, 250))) << "pixel " << Rgb{rung()};
     clear_list(triangle_list);
     frame();
     EXPECT_EQ(Rgb{spot()}, Rgb{second});
@@ -93,6 +94,20 @@ TEST_F(WorldDrawing, MapOutlineOnlyInTheEditor) {
     EXPECT_EQ(Rgb{pf::screen_pixel(400, 100)}, Rgb{MAP_BORDER_COLOUR});  // right: 500 - 100.4
     EXPECT_EQ(Rgb{pf::screen_pixel(300, 199)}, Rgb{MAP_BORDER_COLOUR});  // bottom: 400 - 200.6
     EXPECT_EQ(Rgb{pf::screen_pixel(300, 200)}, Rgb{sky(300, 200)});
+}
+
+// Drawing the pointer in running play leaves the game's state to the phases
+// that update it: the editor's page in particular stays as it was.
+TEST_F(WorldDrawing, ThePlayCursorChangesNoState) {
+    editor_mode = 0;
+    simulation_running = 1;
+    editor_page = 6;
+    status_message = "stan";
+    draw_play_cursor();
+    EXPECT_EQ(editor_page, 6);
+    EXPECT_EQ(editor_mode, 0);
+    EXPECT_EQ(simulation_running, 1);
+    EXPECT_EQ(status_message, "stan");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/simulation/effects_world.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/rocket_builder.h"
 
 namespace {
 
@@ -192,7 +193,10 @@ TEST_P(CorpseAndRocket, ARocketWithin20PixelsBurstsItIntoBlood) {
     const RocketCase& c = GetParam();
     const float angle = 30;
     add_corpse(1000, 500, 2);
-    add_rocket(1022 + c.distance - 8, 511 - 8 + c.below, angle, c.flies_right);
+    add_rocket({.x = 1022 + c.distance - 8,
+                .y = 511 - 8 + c.below,
+                .angle = angle,
+                .flies_right = c.flies_right});
     pf::seed_random(9);
     update_corpses();
     EXPECT_EQ(count_list(rocket_list), 1);  // the rocket flies on
@@ -237,9 +241,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, CorpseAndRocket,
 
 TEST_F(Corpses, EveryRocketThatPassesAddsABurstOfItsOwn) {
     add_corpse(1000, 500);
-    add_rocket(1014, 503, 0, 0);
-    add_rocket(1010, 505, 90, 1);
-    add_rocket(1500, 503, 0, 0);
+    add_rocket({.x = 1014, .y = 503});
+    add_rocket({.x = 1010, .y = 505, .angle = 90, .flies_right = 1});
+    add_rocket({.x = 1500, .y = 503});
     update_corpses();
     EXPECT_EQ(count_list(corpse_list), 0);
     EXPECT_GE(count_list(blood_list), 1 + 2 * 50);
@@ -250,7 +254,7 @@ TEST_F(Corpses, EveryRocketThatPassesAddsABurstOfItsOwn) {
 TEST_F(Corpses, WithBloodOffARocketStillEndsTheCorpseWithoutADrop) {
     blood_enabled = 0;
     add_corpse(1000, 500);
-    add_rocket(1014, 503, 0, 0);
+    add_rocket({.x = 1014, .y = 503});
     pf::seed_random(3);
     update_corpses();
     const int next = pf::random(1000000);
@@ -278,7 +282,7 @@ TEST_F(Corpses, APositionFromABadFileEndsTheCorpseAtOnceWithoutBlood) {
         clear_list(corpse_list);
         clear_list(blood_list);
         add_corpse(x, y);
-        add_rocket(500, 500, 0, 0);
+        add_rocket({.x = 500, .y = 500});
         update_corpses();
         EXPECT_EQ(count_list(corpse_list), 0);
         EXPECT_EQ(count_list(blood_list), 0);

@@ -121,7 +121,8 @@ TEST_F(Crater, AGroundImageThatCannotBeDrawnIntoLeavesAllFourAlone) {
     cut_crater(p, 30, 25, 15);
     for (int layer : {2, 3, 4}) {
         const std::vector<uint32_t> pixels = sprite_pixels(image_of(layer));
-        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), COLOUR_KEY_MAGENTA), 0) << layer;
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), COLOUR_KEY_MAGENTA), 0)
+            << "layer " << layer;
     }
 }
 
@@ -130,7 +131,8 @@ TEST_F(Crater, AMissingLaterImageDoesNotStopTheOthers) {
     pf::free_sprite(image_of(4));
     cut_crater(p, 30, 25, 15);
     for (int layer : {1, 2, 3})
-        EXPECT_EQ(pf::sprite_pixel(image_of(layer), 30, 25), COLOUR_KEY_MAGENTA) << layer;
+        EXPECT_EQ(pf::sprite_pixel(image_of(layer), 30, 25), COLOUR_KEY_MAGENTA)
+            << "layer " << layer;
 }
 
 struct OutsideCase {
@@ -194,8 +196,9 @@ TEST_F(Crater, TheHoleGoesIntoTheNextSaveAndComesBackWithTheLoad) {
     ASSERT_EQ(status_message, "Wyczytano quicksave");
     ASSERT_EQ(count_list(terrain_piece_list), 1);
     for (int layer : LAYERS) {
-        EXPECT_EQ(sprite_pixels(image_of(layer)), before[layer - 1]) << layer;
-        EXPECT_EQ(pf::sprite_pixel(image_of(layer), 30, 25), COLOUR_KEY_MAGENTA) << layer;
+        EXPECT_EQ(sprite_pixels(image_of(layer)), before[layer - 1]) << "layer " << layer;
+        EXPECT_EQ(pf::sprite_pixel(image_of(layer), 30, 25), COLOUR_KEY_MAGENTA)
+            << "layer " << layer;
     }
     expect_disc(30, 25, 15);
 }

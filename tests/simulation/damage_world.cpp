@@ -52,16 +52,6 @@ void clear_damage_world() {
     clear_list(grenade_list);
 }
 
-RocketRecord& add_rocket(float x, float y, int team, float angle, int flies_right) {
-    RocketRecord& r = append(rocket_list);
-    r.x = x;
-    r.y = y;
-    r.team = int8_t(team);
-    r.angle = angle;
-    r.flies_right = int8_t(flies_right);
-    return r;
-}
-
 ExplosionRecord& add_explosion(float x, float y) {
     ExplosionRecord& e = append(explosion_list);
     e.x = x;

@@ -11,7 +11,6 @@
 // clear_soldier_world, and the lists it leaves alone emptied too.
 void clear_damage_world();
 
-RocketRecord& add_rocket(float x, float y, int team, float angle = 0, int flies_right = 0);
 ExplosionRecord& add_explosion(float x, float y);
 PickupRecord& add_pickup(float x, float y, int kind, int amount);
 HelicopterRecord& add_helicopter(float x, float y, int team, const std::string& model,

@@ -74,9 +74,3 @@ ExplosionRecord& add_explosion(float x, float y, int frame) {
     e.x = x, e.y = y, e.frame = int8_t(frame);
     return e;
 }
-
-RocketRecord& add_rocket(float x, float y, float angle, int flies_right) {
-    RocketRecord& r = append(rocket_list);
-    r.x = x, r.y = y, r.angle = angle, r.flies_right = int8_t(flies_right);
-    return r;
-}

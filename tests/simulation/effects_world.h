@@ -18,7 +18,6 @@ BloodDropRecord& add_drop(float x, float y, float direction, float vertical_spee
 CorpseRecord& add_corpse(float x, float y, int variant = 1, int age = 0);
 SmokeRecord& add_smoke(float x, float y, int life);
 ExplosionRecord& add_explosion(float x, float y, int frame);
-RocketRecord& add_rocket(float x, float y, float angle, int flies_right);
 
 constexpr uint32_t WHITE = 0xFFFFFF;
 // The corpse images are 46 x 15 with the body on the bottom row.

@@ -16,6 +16,7 @@
 #include "tests/simulation/projectile_world.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/rocket_builder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Kind {
 };
 
 bool rocket_meets(float x, float y) {
-    add_rocket(x, y, 0, 1);
+    add_rocket({.x = x, .y = y, .flies_right = 1, .team = 1});
     update_rockets();
     return count_list(explosion_list) == 1;
 }

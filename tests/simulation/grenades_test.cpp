@@ -55,7 +55,7 @@ TEST_P(GrenadeFuse, ExplodesWhenTheFusePasses200) {
     GrenadeRecord& g = add_grenade(500, c.y, 180, 0, c.fuse);
     for (int step = 1; step < c.steps; ++step) {
         update_grenades();
-        ASSERT_EQ(count_list(grenade_list), 1) << step;
+        ASSERT_EQ(count_list(grenade_list), 1) << "step " << step;
     }
     EXPECT_EQ(g.fuse, 200.0f);
     // The last step still moves a flying grenade, then it explodes there.
@@ -136,7 +136,7 @@ TEST_F(Grenades, TheVerticalSpeedGrowsByAFiftiethOfAPixelEachFrame) {
     for (int step = 0; step < 30; ++step) {
         const float y = g.y, fall = g.fall;
         update_grenades();
-        ASSERT_EQ(g.y, y - std::cos(float(M_PI)) * (fall / 20 + 5)) << step;
+        ASSERT_EQ(g.y, y - std::cos(float(M_PI)) * (fall / 20 + 5)) << "step " << step;
         ASSERT_EQ(g.fall, fall + 1);
         ASSERT_EQ(g.x, 500 + float(std::sin(M_PI)) * 5);
     }
@@ -196,14 +196,14 @@ TEST_F(Grenades, TheExplosionHolesEveryPieceNearIt) {
     EXPECT_EQ(count_list(explosion_list), 1);
     for (int layer = 1; layer <= 4; ++layer) {
         const int a = 11 + layer * 1000, b = 12 + layer * 1000, c = 13 + layer * 1000;
-        EXPECT_EQ(pf::sprite_pixel(a, 80, 10), COLOUR_KEY_MAGENTA) << layer;
-        EXPECT_EQ(pf::sprite_pixel(a, 99, 10), COLOUR_KEY_MAGENTA) << layer;
-        EXPECT_EQ(pf::sprite_pixel(a, 80, 30), COLOUR_KEY_MAGENTA) << layer;
-        EXPECT_NE(pf::sprite_pixel(a, 80, 31), COLOUR_KEY_MAGENTA) << layer;
-        EXPECT_NE(pf::sprite_pixel(a, 59, 10), COLOUR_KEY_MAGENTA) << layer;
-        EXPECT_EQ(pf::sprite_pixel(b, 0, 99), COLOUR_KEY_MAGENTA) << layer;
+        EXPECT_EQ(pf::sprite_pixel(a, 80, 10), COLOUR_KEY_MAGENTA) << "layer " << layer;
+        EXPECT_EQ(pf::sprite_pixel(a, 99, 10), COLOUR_KEY_MAGENTA) << "layer " << layer;
+        EXPECT_EQ(pf::sprite_pixel(a, 80, 30), COLOUR_KEY_MAGENTA) << "layer " << layer;
+        EXPECT_NE(pf::sprite_pixel(a, 80, 31), COLOUR_KEY_MAGENTA) << "layer " << layer;
+        EXPECT_NE(pf::sprite_pixel(a, 59, 10), COLOUR_KEY_MAGENTA) << "layer " << layer;
+        EXPECT_EQ(pf::sprite_pixel(b, 0, 99), COLOUR_KEY_MAGENTA) << "layer " << layer;
         const std::vector<uint32_t> far = sprite_pixels(c);
-        EXPECT_EQ(std::count(far.begin(), far.end(), COLOUR_KEY_MAGENTA), 0) << layer;
+        EXPECT_EQ(std::count(far.begin(), far.end(), COLOUR_KEY_MAGENTA), 0) << "layer " << layer;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "tests/simulation/helicopter_world.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/rocket_builder.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(HelicopterHits, HealthDoesNotWrapUnderManyBullets) {
 TEST_F(HelicopterHits, EmptyHelicopterIsNeverHit) {
     HelicopterRecord& h = add_flying_helicopter(1000, 500, "huey", 0);
     add_bullet(level_x(h, 0), level_y(h, 0), 1);
-    add_team_rocket(level_x(h, 0), level_y(h, 0), 1);
+    add_rocket({.x = level_x(h, 0), .y = level_y(h, 0), .team = 1});
     hit_helicopter(h);
     EXPECT_EQ(h.health, 100);
     EXPECT_EQ(count_list(bullet_list), 1);
@@ -120,9 +121,9 @@ TEST_F(HelicopterHits, EmptyHelicopterIsNeverHit) {
 
 TEST_F(HelicopterHits, EnemyRocketDestroysWithoutExplosion) {
     HelicopterRecord& h = add_flying_helicopter(1000, 500, "huey", 2);
-    add_team_rocket(level_x(h, 0), level_y(h, 0), 2);    // own team: stays
-    add_team_rocket(level_x(h, 0), level_y(h, 100), 1);  // outside: stays
-    add_team_rocket(level_x(h, 1), level_y(h, 0), 1);
+    add_rocket({.x = level_x(h, 0), .y = level_y(h, 0), .team = 2});    // own team: stays
+    add_rocket({.x = level_x(h, 0), .y = level_y(h, 100), .team = 1});  // outside: stays
+    add_rocket({.x = level_x(h, 1), .y = level_y(h, 0), .team = 1});
     hit_helicopter(h);
     EXPECT_EQ(h.health, -1);
     EXPECT_EQ(count_list(rocket_list), 2);
@@ -131,7 +132,7 @@ TEST_F(HelicopterHits, EnemyRocketDestroysWithoutExplosion) {
 
 TEST_F(HelicopterHits, UnknownModelIsNeverHit) {
     HelicopterRecord& h = add_flying_helicopter(1000, 500, "schweizer", 2);
-    add_team_rocket(level_x(h, 0), level_y(h, 0), 1);
+    add_rocket({.x = level_x(h, 0), .y = level_y(h, 0), .team = 1});
     hit_helicopter(h);
     EXPECT_EQ(h.health, 100);
 }
@@ -182,7 +183,7 @@ TEST_P(DamageSmoke, ComesFromTheCornersOfItsHealth) {
     pf::seed_random(5);
     for (int frame = 0; frame < 40; ++frame) smoke_damaged_helicopter(h);
     for (const SmokeRecord& puff : smoke_list) {
-        EXPECT_TRUE(allowed.count({puff.x, puff.y})) << puff.x << ", " << puff.y;
+        EXPECT_TRUE(allowed.count({puff.x, puff.y})) << "puff at " << puff.x << ", " << puff.y;
         EXPECT_GE(puff.life, 50);
         EXPECT_LE(puff.life, 100);
         seen.insert({puff.x, puff.y});

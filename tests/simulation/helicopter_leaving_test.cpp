@@ -272,10 +272,10 @@ TEST_F(HelicopterLeaving, BoardAndLeaveCyclesDoNotDriftThePassengerCount) {
             request_board = 1;
             make_current(s);
             board_or_remove_soldier(s);
-            ASSERT_EQ(h.has_pilot, 1) << model << " cycle " << cycle;
+            ASSERT_EQ(h.has_pilot, 1) << "model " << model << " cycle " << cycle;
             leave(h, 1);
             EXPECT_EQ(h.passengers, std::string(model) == "huey" ? 0 : -1)
-                << model << " cycle " << cycle;
+                << "model " << model << " cycle " << cycle;
             // The new pilot soldier boards again next cycle.
             clear_list(soldier_list);
         }
@@ -310,7 +310,8 @@ TEST_F(HelicopterLeaving, AnEmptyHelicopterPointsItsGunAlongItsHull) {
         h.tilt = 12;
         h.gun_angle = 33;  // left over from its pilot
         finish(h);
-        EXPECT_EQ(h.gun_angle, c.expect) << c.has_pilot << c.facing_left;
+        EXPECT_EQ(h.gun_angle, c.expect)
+            << "pilot " << c.has_pilot << " facing left " << c.facing_left;
     }
 }
 

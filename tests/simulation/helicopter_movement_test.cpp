@@ -56,7 +56,7 @@ TEST_P(HelicopterDrag, SmallSpeedsFlipToThePositiveSide) {
     for (float start : {c.drag / 2, -c.drag / 2}) {
         h.horizontal_speed = start;
         move_helicopter(h);
-        EXPECT_NEAR(h.horizontal_speed, c.drag / 2, 1e-6) << start;
+        EXPECT_NEAR(h.horizontal_speed, c.drag / 2, 1e-6) << "start speed " << start;
     }
 }
 
@@ -122,8 +122,8 @@ TEST_P(GunMount, FollowsTheTiltAndTheFacing) {
         h.facing_left = int8_t(c.facing_left);
         move_helicopter(h);
         const double heading = radians(tilt + c.angle);
-        EXPECT_NEAR(h.gun_x, h.x + c.radius * std::sin(heading) + c.base, 1e-3) << tilt;
-        EXPECT_NEAR(h.gun_y, h.y - c.radius * std::cos(heading) + c.base, 1e-3) << tilt;
+        EXPECT_NEAR(h.gun_x, h.x + c.radius * std::sin(heading) + c.base, 1e-3) << "tilt " << tilt;
+        EXPECT_NEAR(h.gun_y, h.y - c.radius * std::cos(heading) + c.base, 1e-3) << "tilt " << tilt;
     }
 }
 

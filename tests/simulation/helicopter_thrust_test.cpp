@@ -51,8 +51,8 @@ TEST_P(ThrustDivisor, PushesAlongTheTiltedHull) {
         const double up_x = std::sin(tilt * 3.14159265358979323846 / 180);
         const double up_y = -std::cos(tilt * 3.14159265358979323846 / 180);
         const double share = c.divisor == 0 ? 0 : c.throttle / double(c.divisor);
-        EXPECT_NEAR(h.horizontal_speed, 1 + share * up_x, 1e-6) << tilt;
-        EXPECT_NEAR(h.vertical_speed, 2 + share * up_y, 1e-6) << tilt;
+        EXPECT_NEAR(h.horizontal_speed, 1 + share * up_x, 1e-6) << "tilt " << tilt;
+        EXPECT_NEAR(h.vertical_speed, 2 + share * up_y, 1e-6) << "tilt " << tilt;
     }
 }
 

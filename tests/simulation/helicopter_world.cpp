@@ -45,14 +45,6 @@ BulletRecord& add_bullet(float x, float y, int team) {
     return b;
 }
 
-RocketRecord& add_team_rocket(float x, float y, int team) {
-    RocketRecord& r = append(rocket_list);
-    r.x = x;
-    r.y = y;
-    r.team = int8_t(team);
-    return r;
-}
-
 TriangleRecord& add_triangle_around(float x, float y, int material) {
     return add_triangle(x - 3, y - 3, x + 3, y - 3, x, y + 3, material);
 }

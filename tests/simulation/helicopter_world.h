@@ -14,7 +14,6 @@ void clear_helicopter_world();
 // Health 100, level, facing right, with a pilot of the team unless team 0.
 HelicopterRecord& add_flying_helicopter(float x, float y, const std::string& model, int team = 1);
 BulletRecord& add_bullet(float x, float y, int team);
-RocketRecord& add_team_rocket(float x, float y, int team);
 
 // World point of the model offset (ox, oy) on a level helicopter facing
 // right: the box centre plus the offset.

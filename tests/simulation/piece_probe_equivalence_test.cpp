@@ -1,5 +1,5 @@
 // The probes find the terrain pieces near a soldier through a grid and
-// compare pixels on solid masks; they must give exactly what the plain rule
+// compare pixels on solid masks; they must give exactly what the plain walk
 // gives: every piece of the list with its overlap test, each probe image
 // against its ground image pixel by pixel. The worlds change between frames
 // as a game does: images drawn into, replaced, freed and rekeyed; pieces

@@ -50,8 +50,10 @@ TEST_F(PlayerControl, F4RefillsEverythingWhileHeld) {
     EXPECT_EQ(soldier.rockets, 100);
     EXPECT_EQ(soldier.guided_missiles, 100);
     EXPECT_EQ(soldier.grenades, 100);
-    EXPECT_EQ(
-        soldier.has_machine_gun + soldier.has_shotgun + soldier.has_pistol + soldier.has_rifle, 4);
+    EXPECT_EQ(soldier.has_machine_gun, 1);
+    EXPECT_EQ(soldier.has_shotgun, 1);
+    EXPECT_EQ(soldier.has_pistol, 1);
+    EXPECT_EQ(soldier.has_rifle, 1);
     soldier.health = 7;
     control_with({});
     EXPECT_EQ(soldier.health, 7);
@@ -88,7 +90,7 @@ TEST_F(PlayerControl, TheLeftButtonFiresAndTheAimAlwaysCounts) {
         soldier.has_target = 0;
         mouse_button = c.button;
         control_with({});
-        EXPECT_EQ(request_fire, c.fire) << c.button;
+        EXPECT_EQ(request_fire, c.fire) << "button " << c.button;
         EXPECT_EQ(soldier.has_target, 1);
     }
 }

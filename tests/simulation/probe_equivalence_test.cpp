@@ -1,5 +1,5 @@
 // The probes use a grid over the triangles to stay fast; they must give
-// exactly what the plain rule gives: every triangle of the list tested, water
+// exactly what the plain walk gives: every triangle of the list tested, water
 // skipped, corners rounded, each probe's segment and then its points.
 #include <array>
 #include <gtest/gtest.h>
@@ -175,7 +175,7 @@ TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsAroundBlocks) {
     for (float x = 0; x <= 360; x += 0.5f) {
         for (float y = 100; y <= 280; y += 0.5f) {
             const FiveFlags expected = plain_probes(x, y);
-            ASSERT_EQ(game_probes(x, y), expected) << x << ", " << y;
+            ASSERT_EQ(game_probes(x, y), expected) << "at " << x << ", " << y;
             touching += expected != FiveFlags{};
         }
     }
@@ -213,15 +213,15 @@ TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsAroundSlivers) {
     for (float x = 2960; x <= 3860; x += 0.5f) {
         for (float y = 950; y <= 1130; y += 1.5f) {
             const FiveFlags expected = plain_probes(x, y);
-            ASSERT_EQ(game_probes(x, y), expected) << x << ", " << y;
+            ASSERT_EQ(game_probes(x, y), expected) << "at " << x << ", " << y;
             touching += expected != FiveFlags{};
         }
     }
     EXPECT_GT(touching, 1000);
     const float far[][2] = {{1000, 300}, {-5000, 1000}, {3000, -5000}, {3000, 9000}, {9000, 1000}};
     for (const auto& p : far) {
-        EXPECT_EQ(game_probes(p[0], p[1]), FiveFlags{}) << p[0] << ", " << p[1];
-        EXPECT_EQ(plain_probes(p[0], p[1]), FiveFlags{}) << p[0] << ", " << p[1];
+        EXPECT_EQ(game_probes(p[0], p[1]), FiveFlags{}) << "at " << p[0] << ", " << p[1];
+        EXPECT_EQ(plain_probes(p[0], p[1]), FiveFlags{}) << "at " << p[0] << ", " << p[1];
     }
 }
 
@@ -232,7 +232,7 @@ TEST(ProbeEquivalence, WaterAndOtherMaterials) {
         add_triangle(0, 0, 100, 0, 50, 80, material);  // the body box lies inside
         prepare_soldier_probes();
         const bool water = material >= 2 && material <= 6;
-        EXPECT_EQ(game_probes(40, 10) == FiveFlags{}, water) << material;
+        EXPECT_EQ(game_probes(40, 10) == FiveFlags{}, water) << "material " << material;
     }
 }
 

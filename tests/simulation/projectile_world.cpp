@@ -56,18 +56,6 @@ TerrainPieceRecord& add_layered_piece(int piece_id, float x, float y, int width,
     return piece;
 }
 
-RocketRecord& add_rocket(float x, float y, float angle, int flies_right, float vx, float vy) {
-    RocketRecord& r = append(rocket_list);
-    r.x = x;
-    r.y = y;
-    r.angle = angle;
-    r.flies_right = int8_t(flies_right);
-    r.vx = vx;
-    r.vy = vy;
-    r.team = 1;
-    return r;
-}
-
 GrenadeRecord& add_grenade(float x, float y, float heading, float fall, float fuse) {
     GrenadeRecord& g = append(grenade_list);
     g.x = x;

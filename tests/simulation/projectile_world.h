@@ -19,8 +19,6 @@ uint32_t layer_colour(int layer);
 TerrainPieceRecord& add_layered_piece(int piece_id, float x, float y, int width, int height,
                                       int ground_row);
 
-RocketRecord& add_rocket(float x, float y, float angle, int flies_right, float vx = 0,
-                         float vy = 0);
 GrenadeRecord& add_grenade(float x, float y, float heading, float fall = 0, float fuse = 0);
 PickupRecord& add_pickup(float x, float y);
 

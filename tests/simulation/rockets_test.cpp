@@ -21,6 +21,7 @@
 #include "tests/simulation/projectile_world.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/rocket_builder.h"
 
 namespace {
 
@@ -53,12 +54,13 @@ class RocketAxis : public Rockets, public ::testing::WithParamInterface<AxisCase
 // may pass it by less than one push); from then on straight at that speed.
 TEST_P(RocketAxis, AcceleratesFromRestToTheTopSpeed) {
     const AxisCase& c = GetParam();
-    RocketRecord& r = add_rocket(2000, 1000, c.angle, c.flies_right);
+    RocketRecord& r = add_rocket(
+        {.x = 2000, .y = 1000, .angle = c.angle, .flies_right = c.flies_right, .team = 1});
     float moved = 0;
     for (int frame = 1; frame <= 99; ++frame) {
         update_rockets();
         ASSERT_EQ(count_list(rocket_list), 1);
-        EXPECT_NEAR(speed(r), 0.1f * frame, 1e-3f) << frame;
+        EXPECT_NEAR(speed(r), 0.1f * frame, 1e-3f) << "frame " << frame;
         moved += 0.1f * frame;
     }
     EXPECT_NEAR((r.x - 2000) * c.dx + (r.y - 1000) * c.dy, moved, 0.05f);
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rockets, TheFirstPushesMoveItATenthThenTwoTenths) {
-    RocketRecord& r = add_rocket(1000, 500, 0, 1);
+    RocketRecord& r = add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1});
     update_rockets();
     EXPECT_EQ(r.vx, 0.1f);
     EXPECT_EQ(r.vy, 0.0f);
@@ -99,7 +101,8 @@ TEST_F(Rockets, TheFirstPushesMoveItATenthThenTwoTenths) {
 }
 
 TEST_F(Rockets, ARocketFasterThanTheTopKeepsItsSpeed) {
-    RocketRecord& r = add_rocket(1000, 500, 180, 1, 12, -3);
+    RocketRecord& r = add_rocket(
+        {.x = 1000, .y = 500, .angle = 180, .flies_right = 1, .team = 1, .vx = 12, .vy = -3});
     update_rockets();
     EXPECT_EQ(r.vx, 12.0f);
     EXPECT_EQ(r.vy, -3.0f);
@@ -121,7 +124,8 @@ class RocketTopSpeed : public Rockets, public ::testing::WithParamInterface<TopS
 // Only a speed below 10 gets the push; at exactly 10 it flies on as it is.
 TEST_P(RocketTopSpeed, OnlyBelowTenIsItPushed) {
     const TopSpeedCase& c = GetParam();
-    RocketRecord& r = add_rocket(1000, 500, 0, 1, c.vx, c.vy);
+    RocketRecord& r =
+        add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = c.vx, .vy = c.vy});
     update_rockets();
     EXPECT_EQ(r.vx, c.pushed ? c.vx + 0.1f : c.vx);
     EXPECT_EQ(r.vy, c.vy);
@@ -133,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, RocketTopSpeed,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A new draw of random(5) for every test, and one of random(12) inside each puff.
-TEST_F(Rockets, TheSmokeTrailDrawsInTheRulesOrder) {
-    RocketRecord& r = add_rocket(1000, 500, 0, 1, 3, 0);
+TEST_F(Rockets, TheSmokeTrailDrawsInAFixedOrder) {
+    RocketRecord& r = add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = 3});
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         clear_list(smoke_list);
         pf::seed_random(seed);
@@ -144,7 +148,7 @@ TEST_F(Rockets, TheSmokeTrailDrawsInTheRulesOrder) {
         pf::seed_random(seed);
         std::vector<int> lives;
         for (int k = 1; pf::random(5) >= k; ++k) lives.push_back(25 + pf::random(12));
-        ASSERT_EQ(count_list(smoke_list), int32_t(lives.size())) << seed;
+        ASSERT_EQ(count_list(smoke_list), int32_t(lives.size())) << "seed " << seed;
         size_t i = 0;
         for (const SmokeRecord& s : smoke_list) {
             EXPECT_EQ(s.x, r.x + 10);
@@ -212,7 +216,7 @@ TEST_P(RocketHit, ExplodesAtItsOwnPosition) {
     const HitCase& c = GetParam();
     place(c.target);
     add_pickup(3000, 1500);  // far off: stays
-    add_rocket(1000, 500, 0, 1, 2, 0);
+    add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = 2});
     pf::seed_random(5);
     update_rockets();
     EXPECT_EQ(count_list(rocket_list), c.explodes ? 0 : 1);
@@ -234,10 +238,10 @@ TEST_P(RocketHit, ExplodesAtItsOwnPosition) {
         EXPECT_EQ(cx, 30);
         for (int layer = 1; layer <= 4; ++layer) {
             const int n = 7 + layer * TERRAIN_IMAGE_BAND;
-            EXPECT_EQ(pf::sprite_pixel(n, cx, cy), COLOUR_KEY_MAGENTA) << layer;
-            EXPECT_EQ(pf::sprite_pixel(n, cx + 15, cy), COLOUR_KEY_MAGENTA) << layer;
-            EXPECT_NE(pf::sprite_pixel(n, cx + 16, cy), COLOUR_KEY_MAGENTA) << layer;
-            EXPECT_NE(pf::sprite_pixel(n, cx, cy + 16), COLOUR_KEY_MAGENTA) << layer;
+            EXPECT_EQ(pf::sprite_pixel(n, cx, cy), COLOUR_KEY_MAGENTA) << "layer " << layer;
+            EXPECT_EQ(pf::sprite_pixel(n, cx + 15, cy), COLOUR_KEY_MAGENTA) << "layer " << layer;
+            EXPECT_NE(pf::sprite_pixel(n, cx + 16, cy), COLOUR_KEY_MAGENTA) << "layer " << layer;
+            EXPECT_NE(pf::sprite_pixel(n, cx, cy + 16), COLOUR_KEY_MAGENTA) << "layer " << layer;
         }
     }
     if (c.target == Target::ClearPiecePixels) {
@@ -260,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Rockets, EveryPieceTouchedInTheFrameIsHoled) {
     add_layered_piece(7, 900, 490, 106, 60, 0);
     add_layered_piece(8, 1006, 490, 100, 60, 0);
-    add_rocket(1000, 500, 0, 1);
+    add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1});
     update_rockets();
     EXPECT_EQ(count_list(rocket_list), 0);
     EXPECT_EQ(count_list(explosion_list), 1);
@@ -275,14 +279,14 @@ TEST_F(Rockets, EveryPieceTouchedInTheFrameIsHoled) {
 TEST_F(Rockets, APieceAndATriangleTouchedInOneStepGiveTheCraterAndOneExplosion) {
     place(Target::PiecePixels);
     place(Target::RockTriangle);
-    add_rocket(1000, 500, 0, 1, 2, 0);
+    add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = 2});
     update_rockets();
     EXPECT_EQ(count_list(rocket_list), 0);
     EXPECT_EQ(count_list(explosion_list), 1);
     // The crater's centre (30, 10) in the piece; its ground starts at row 10.
     for (int layer = 1; layer <= 4; ++layer)
         EXPECT_EQ(pf::sprite_pixel(7 + layer * TERRAIN_IMAGE_BAND, 30, 10), COLOUR_KEY_MAGENTA)
-            << layer;
+            << "layer " << layer;
 }
 
 struct PointCase {
@@ -305,7 +309,7 @@ TEST_P(RocketTrianglePoint, EachPointToThePixel) {
         SCOPED_TRACE(testing::Message() << dx << ", " << dy);
         clear_projectile_world();
         add_point_triangle(c.x + float(dx), c.y + float(dy));
-        add_rocket(1000, 500, 0, 1, 2, 0);
+        add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = 2});
         update_rockets();
         EXPECT_EQ(count_list(explosion_list), dx == 0 && dy == 0 ? 1 : 0);
     }
@@ -326,7 +330,7 @@ TEST_F(Rockets, ThePixelTestIsTheSameWhereverTheCameraIs) {
         scroll_x = scroll;
         scroll_y = -scroll / 2;
         add_layered_piece(7, 980, 498, 100, 60, 10);
-        add_rocket(1000, 500, 0, 1, 2, 0);
+        add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = 2});
         update_rockets();
         EXPECT_EQ(count_list(explosion_list), 1);
     }
@@ -348,7 +352,7 @@ class RocketEdge : public Rockets, public ::testing::WithParamInterface<EdgeCase
 // explodes.
 TEST_P(RocketEdge, LeavingTheWorldIsSilent) {
     const EdgeCase& c = GetParam();
-    add_rocket(c.x, c.y, 0, 1, c.vx, c.vy);
+    add_rocket({.x = c.x, .y = c.y, .flies_right = 1, .team = 1, .vx = c.vx, .vy = c.vy});
     if (c.hits_triangle)
         add_triangle(c.x - 100, c.y - 100, c.x + 200, c.y - 100, c.x, c.y + 200, 1);
     update_rockets();
@@ -357,8 +361,12 @@ TEST_P(RocketEdge, LeavingTheWorldIsSilent) {
 }
 
 TEST_F(Rockets, OnTheMarginItStaysInTheWorld) {
-    add_rocket(4100 - 11, 500, 0, 1, 11, 0);  // ends exactly at map_width + 100
-    add_rocket(500, -100 + 11, 0, 1, 0, -11);
+    add_rocket({.x = 4100 - 11,
+                .y = 500,
+                .flies_right = 1,
+                .team = 1,
+                .vx = 11});  // ends exactly at map_width + 100
+    add_rocket({.x = 500, .y = -100 + 11, .flies_right = 1, .team = 1, .vy = -11});
     update_rockets();
     EXPECT_EQ(count_list(rocket_list), 2);
     update_rockets();
@@ -376,8 +384,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, RocketEdge,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rockets, TheExplosionTurnsAQuarterAgainstTheFlight) {
-    add_rocket(1000, 500, 30, 0);
-    add_rocket(1500, 500, 30, 1);
+    add_rocket({.x = 1000, .y = 500, .angle = 30, .team = 1});
+    add_rocket({.x = 1500, .y = 500, .angle = 30, .flies_right = 1, .team = 1});
     add_triangle(0, 0, 3000, 0, 1500, 3000, 1);
     update_rockets();
     ASSERT_EQ(count_list(explosion_list), 2);
@@ -406,9 +414,16 @@ TEST_P(RocketNumbers, ThatAreNotFiniteEndTheRocketQuietly) {
     const BadCase& c = GetParam();
     add_layered_piece(7, 0, 0, 100, 100, 0);
     add_pickup(20, 20);
-    add_rocket(30, 30, 0, 1);  // a good one before it, and one after
-    add_rocket(c.x, c.y, c.angle, 1, c.vx, c.vy);
-    add_rocket(3000, 1000, 0, 1);
+    add_rocket(
+        {.x = 30, .y = 30, .flies_right = 1, .team = 1});  // a good one before it, and one after
+    add_rocket({.x = c.x,
+                .y = c.y,
+                .angle = c.angle,
+                .flies_right = 1,
+                .team = 1,
+                .vx = c.vx,
+                .vy = c.vy});
+    add_rocket({.x = 3000, .y = 1000, .flies_right = 1, .team = 1});
     pf::seed_random(9);
     update_rockets();
     ASSERT_EQ(count_list(rocket_list), 1);
@@ -423,8 +438,8 @@ TEST_P(RocketNumbers, ThatAreNotFiniteEndTheRocketQuietly) {
     clear_list(rocket_list);
     clear_list(smoke_list);
     clear_list(explosion_list);
-    add_rocket(30, 30, 0, 1);
-    add_rocket(3000, 1000, 0, 1);
+    add_rocket({.x = 30, .y = 30, .flies_right = 1, .team = 1});
+    add_rocket({.x = 3000, .y = 1000, .flies_right = 1, .team = 1});
     pf::seed_random(9);
     update_rockets();
     EXPECT_EQ(count_list(smoke_list), smoke);
@@ -442,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, RocketNumbers,
 // Through the frame loop: it flies, holes the piece it meets and is gone.
 TEST_F(Rockets, InTheRunningGameItFliesIntoAPieceAndHolesIt) {
     add_layered_piece(7, 1100, 400, 200, 200, 0);
-    add_rocket(1000, 480, 0, 1);
+    add_rocket({.x = 1000, .y = 480, .flies_right = 1, .team = 1});
     int frames = 0;
     while (count_list(rocket_list) == 1 && frames < 200) {
         ASSERT_TRUE(game.frame());
@@ -455,7 +470,7 @@ TEST_F(Rockets, InTheRunningGameItFliesIntoAPieceAndHolesIt) {
     for (int y = 0; y < 200; ++y) holed += pf::sprite_pixel(7 + 1000, 3, y) == COLOUR_KEY_MAGENTA;
     EXPECT_GT(holed, 10);
     simulation_running = 0;  // a stopped world keeps its rockets still
-    RocketRecord& still = add_rocket(500, 500, 0, 1, 4, 0);
+    RocketRecord& still = add_rocket({.x = 500, .y = 500, .flies_right = 1, .team = 1, .vx = 4});
     ASSERT_EQ(game.frames(5), 5);
     EXPECT_EQ(still.x, 500.0f);
 }
@@ -464,7 +479,7 @@ TEST_F(Rockets, InTheRunningGameItFliesIntoAPieceAndHolesIt) {
 TEST_F(Rockets, TheHoleIsInTheQuickSave) {
     add_layered_piece(7, 980, 498, 100, 60, 10);
     game.tap(KEY_F12);  // a save before the hit: the pictures' PNGs are kept
-    add_rocket(1000, 500, 0, 1, 2, 0);
+    add_rocket({.x = 1000, .y = 500, .flies_right = 1, .team = 1, .vx = 2});
     update_rockets();
     ASSERT_EQ(pf::sprite_pixel(7 + 3000, 30, 10), COLOUR_KEY_MAGENTA);
     std::vector<uint32_t> holed[4];
@@ -477,7 +492,7 @@ TEST_F(Rockets, TheHoleIsInTheQuickSave) {
     ASSERT_EQ(status_message, "Wyczytano quicksave");
     ASSERT_EQ(count_list(terrain_piece_list), 1);
     for (int layer = 1; layer <= 4; ++layer)
-        EXPECT_EQ(sprite_pixels(7 + layer * 1000), holed[layer - 1]) << layer;
+        EXPECT_EQ(sprite_pixels(7 + layer * 1000), holed[layer - 1]) << "layer " << layer;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/rocket_builder.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_P(Hits, TakeHealthByDistanceAndTeam) {
     s.health = int8_t(c.health);
     for (int i = 0; i < c.count; ++i) {
         if (c.source == Source::Rocket)
-            add_rocket(s.x + 8 + c.d, s.y + 12 + c.below, c.rocket_team);
+            add_rocket({.x = s.x + 8 + c.d, .y = s.y + 12 + c.below, .team = c.rocket_team});
         else
             add_explosion_beside(s, c.d).y += c.below;
     }
@@ -161,15 +162,22 @@ class RocketSpray : public DamageStep, public ::testing::WithParamInterface<Spra
 TEST_P(RocketSpray, DrawsTheDropsInTheGamesOrder) {
     blood_enabled = 1;
     SoldierRecord& s = add_soldier(1000, 500, "Kolo", 1);
-    const RocketRecord& r =
-        add_rocket(s.x + 8, s.y + 12, 2, GetParam().angle, GetParam().flies_right);
+    const RocketRecord& r = add_rocket({.x = s.x + 8,
+                                        .y = s.y + 12,
+                                        .angle = GetParam().angle,
+                                        .flies_right = GetParam().flies_right,
+                                        .team = 2});
     const float back = GetParam().flies_right == 1 ? GetParam().angle - 180 : GetParam().angle;
     const float rx = r.x, ry = r.y;
     for (uint64_t seed : {1u, 2u, 77u}) {
         clear_list(blood_list);
         clear_list(explosion_list);
         if (count_list(rocket_list) == 0)
-            add_rocket(rx, ry, 2, GetParam().angle, GetParam().flies_right);
+            add_rocket({.x = rx,
+                        .y = ry,
+                        .angle = GetParam().angle,
+                        .flies_right = GetParam().flies_right,
+                        .team = 2});
         s.health = 100;
         pf::seed_random(seed);
         std::vector<Drop> expected;
@@ -208,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(DamageStep, RocketSpray,
 // Without blood the hit draws nothing and hurts the same.
 TEST_F(DamageStep, WithoutBloodNoDropsAndTheSameDamage) {
     SoldierRecord& s = add_soldier(1000, 500, "Kolo", 1);
-    add_rocket(s.x + 8, s.y + 12, 2, 30);
+    add_rocket({.x = s.x + 8, .y = s.y + 12, .angle = 30, .team = 2});
     pf::seed_random(5);
     pf::random(30);  // the bleeding's, the only draw
     const int32_t next = pf::random(1000000);
@@ -229,7 +237,7 @@ TEST_F(DamageStep, ARocketAngleThatIsNotANumberStaysOutOfTheEffects) {
         clear_list(blood_list);
         clear_list(explosion_list);
         SoldierRecord& s = add_soldier(1000, 500, "Kolo", 1);
-        add_rocket(s.x + 8, s.y + 12, 2, angle, 1);
+        add_rocket({.x = s.x + 8, .y = s.y + 12, .angle = angle, .flies_right = 1, .team = 2});
         apply_soldier_damage(s);
         ASSERT_EQ(count_list(explosion_list), 1);
         EXPECT_TRUE(std::isfinite(explosion_list.begin()->angle));

@@ -121,9 +121,9 @@ TEST_F(Movement, TheWorldsEdgesHoldTheSoldier) {
         soldier.vertical_speed = 0;
         set_flags({0, 0, 0, 0, 0});
         move_soldier(soldier);
-        EXPECT_EQ(soldier.x, c.held_x) << c.x << " " << c.y;
+        EXPECT_EQ(soldier.x, c.held_x) << "at " << c.x << " " << c.y;
         // On the ground: no gravity.
-        EXPECT_EQ(soldier.y, c.held_y + (c.ground ? 0 : 0.25f)) << c.x << " " << c.y;
+        EXPECT_EQ(soldier.y, c.held_y + (c.ground ? 0 : 0.25f)) << "at " << c.x << " " << c.y;
         EXPECT_EQ(on_ground, c.ground);
     }
 }
@@ -189,8 +189,8 @@ TEST_F(Movement, LaddersSlideClimbOrHoldByTheJumpRequest) {
         set_flags({0, 0, c.head, 0, 0});
         request_jump = c.jump;
         move_soldier(soldier);
-        EXPECT_EQ(soldier.y, c.y) << c.jump << " " << c.head;
-        EXPECT_EQ(soldier.pose, c.pose) << c.jump << " " << c.head;
+        EXPECT_EQ(soldier.y, c.y) << "jump " << c.jump << " head " << c.head;
+        EXPECT_EQ(soldier.pose, c.pose) << "jump " << c.jump << " head " << c.head;
         if (c.pose != 0) {
             EXPECT_EQ(soldier.vertical_speed, 0);
         }
@@ -228,7 +228,7 @@ TEST_F(Movement, TheLadderMustStrictlyHoldTheCentre) {
         add_ladder(c.lx, c.ly, c.lw, c.lh);
         set_flags({0, 0, 0, 0, 0});
         move_soldier(soldier);
-        EXPECT_EQ(soldier.pose == 6, c.holds) << c.lx << " " << c.ly;
+        EXPECT_EQ(soldier.pose == 6, c.holds) << "ladder at " << c.lx << " " << c.ly;
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(Movement, AnimationSpeedsByPose) {
         soldier.pose = c.pose;
         soldier.anim_frame = c.frame;
         move_soldier(soldier);
-        EXPECT_EQ(soldier.anim_frame, c.next) << c.pose << " " << c.frame;
+        EXPECT_EQ(soldier.anim_frame, c.next) << "pose " << c.pose << " frame " << c.frame;
     }
 }
 

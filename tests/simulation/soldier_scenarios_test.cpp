@@ -227,10 +227,10 @@ TEST_F(SoldierScenario, TheBottomEdgeOfTheMapIsGround) {
     int frames_on_edge = 0;
     for (int frame = 0; frame < 400; ++frame) {
         ASSERT_TRUE(game.frame());
-        ASSERT_LE(s.y + 32, map_height) << frame;
+        ASSERT_LE(s.y + 32, map_height) << "frame " << frame;
         if (s.y + 32 == map_height) {
             ++frames_on_edge;
-            ASSERT_EQ(s.vertical_speed, 0) << frame;
+            ASSERT_EQ(s.vertical_speed, 0) << "frame " << frame;
         }
     }
     EXPECT_GT(frames_on_edge, 100);

@@ -223,8 +223,8 @@ TEST_P(TargetingRounding, PositionsBecomeWholePixelsTiesToEven) {
     for (int i = 0; i < 4; ++i) soldiers.push_back(&add_soldier(c.x + float(i) * 1000, c.y, "", 1));
     target_soldiers();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(soldiers[size_t(i)]->x, c.rounded_x + float(i) * 1000) << i;
-        EXPECT_EQ(soldiers[size_t(i)]->y, c.rounded_y) << i;
+        EXPECT_EQ(soldiers[size_t(i)]->x, c.rounded_x + float(i) * 1000) << "soldier " << i;
+        EXPECT_EQ(soldiers[size_t(i)]->y, c.rounded_y) << "soldier " << i;
     }
 }
 
@@ -366,7 +366,7 @@ TEST_P(TargetingJump, ARiderWithAParachuteJumpsOutNearHisDestination) {
     if (expected < 0)
         expected = 1147 - d[0] - 5 < 1147 + c.destination_offset &&
                    1147 + d[1] + 5 > 1147 + c.destination_offset;
-    EXPECT_EQ(rider.riding_in, expected ? " " : "Pilot") << d[0] << " " << d[1];
+    EXPECT_EQ(rider.riding_in, expected ? " " : "Pilot") << "draws " << d[0] << " " << d[1];
     // He jumps where he sits and keeps no speed.
     EXPECT_EQ(rider.x, 1147);
     EXPECT_EQ(rider.y, 610);
@@ -598,16 +598,16 @@ TEST_F(Targeting, InTheRunningGameARiderFallsOnlyOnceHisHelicopterIsGone) {
     rider.riding_in = "Pilot";
     for (int frame = 0; frame < 5; ++frame) {
         ASSERT_TRUE(game.frame());
-        EXPECT_EQ(rider.vertical_speed, gravity) << frame;
-        EXPECT_EQ(rider.pose, 3) << frame;
+        EXPECT_EQ(rider.vertical_speed, gravity) << "frame " << frame;
+        EXPECT_EQ(rider.pose, 3) << "frame " << frame;
     }
     clear_list(helicopter_list);
     float last_y = rider.y;
     for (int frame = 2; frame < 7; ++frame) {
         ASSERT_TRUE(game.frame());
-        EXPECT_EQ(rider.vertical_speed, gravity * float(frame)) << frame;
-        EXPECT_GT(rider.y, last_y) << frame;
-        EXPECT_EQ(rider.pose, 3) << frame;  // his riding_in still names a pilot
+        EXPECT_EQ(rider.vertical_speed, gravity * float(frame)) << "frame " << frame;
+        EXPECT_GT(rider.y, last_y) << "frame " << frame;
+        EXPECT_EQ(rider.pose, 3) << "frame " << frame;  // his riding_in still names a pilot
         last_y = rider.y;
     }
     EXPECT_EQ(rider.riding_in, "Pilot");

@@ -347,7 +347,7 @@ TEST_F(TargetingEquivalence, OneSightLineGivesThePlainWalksAnswer) {
         reset_list(triangle_list);
         set_sight_method(SightMethod::Indexed);
         const bool indexed = sight_is_free(ax, ay, bx, by);
-        ASSERT_EQ(indexed, plain) << ax << "," << ay << " to " << bx << "," << by;
+        ASSERT_EQ(indexed, plain) << "from " << ax << "," << ay << " to " << bx << "," << by;
         ASSERT_EQ(sight_blocked, plain_blocked);
         ASSERT_EQ(list_index(triangle_list), plain_current);
         blocked += !plain;

@@ -24,6 +24,7 @@
 #include "tests/simulation/random_triangles.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/rocket_builder.h"
 
 #include "tools/worldgen/soldier_hash.h"
 
@@ -166,7 +167,11 @@ uint64_t run_passes(const Shape& shape, unsigned seed, TrianglePointMethod metho
                 add_grenade(x, y - 4, 90 + heading, float(world.pick(0, 5)));
                 break;
             case 2:
-                add_rocket(x - 7, y - 7, heading, world.pick(0, 1), 0, 0);
+                add_rocket({.x = x - 7,
+                            .y = y - 7,
+                            .angle = heading,
+                            .flies_right = world.pick(0, 1),
+                            .team = 1});
                 break;
             case 3: {
                 GuidedMissileRecord* m = add_element(guided_missile_list);

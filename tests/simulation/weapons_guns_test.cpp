@@ -227,7 +227,7 @@ TEST_F(WeaponsTest, AnUndefinedAimGivesAFiniteShot) {
         weapons_frame(s, true);
         ASSERT_EQ(count_list(bullet_list), 10);
         for (const BulletRecord& b : bullets()) {
-            ASSERT_TRUE(std::isfinite(b.vx) && std::isfinite(b.vy)) << ax << " " << ay;
+            ASSERT_TRUE(std::isfinite(b.vx) && std::isfinite(b.vy)) << "aim " << ax << " " << ay;
             EXPECT_NEAR(bullet_heading(b), 90, 5 + 1e-3);
         }
     }

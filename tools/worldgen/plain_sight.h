@@ -1,4 +1,4 @@
-// The hiding rule the plain way: every triangle of the list tested against
+// The hiding test the plain way: every triangle of the list tested against
 // every segment, corners rounded. What the indexed tests in the game must
 // answer exactly, in the tests that prove it and the bench that times it.
 #pragma once

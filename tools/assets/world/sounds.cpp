@@ -144,7 +144,7 @@ Signal shotgun() {
 }
 
 // 5: the helicopter's heavy gun, a rapid burst of four deep shots.
-Signal heli_gun() {
+Signal helicopter_gun() {
     ShotShape p;
     p.length = 0.2f;
     p.crack_highpass = 1800.0f;
@@ -422,7 +422,7 @@ Signal make_sound(int n) {
         case 4:
             return launch();
         case 5:
-            return heli_gun();
+            return helicopter_gun();
         case 6:
             return empty_click();
         case 7:

@@ -1,8 +1,8 @@
 // The three helicopter models and their gun turrets.
 #pragma once
-#include "tools/assets/world/heli_common.h"
+#include "tools/assets/world/helicopter_common.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 Canvas draw_cobra(const Frame& f);
 Canvas draw_huey(const Frame& f);
@@ -18,4 +18,4 @@ Canvas schweizer_turret();
 Canvas tail_rotor_spinning();
 Canvas tail_rotor_stopped();
 
-}  // namespace world::heli
+}  // namespace world::helicopter

@@ -1,7 +1,8 @@
-#include "tests/editor/terrdeco_game.h"
+#include "tests/editor/terrain_and_decoration_game.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "platform/headless.h"
 
@@ -27,6 +28,19 @@ void add_bare_terrain_set(GameHarness& game, const std::string& name,
     fs::create_directories(game.path("tereny/" + name));
     if (info) std::ofstream(game.path("tereny/" + name + "/info.ini"), std::ios::binary) << *info;
     scan_terrain_sets();
+}
+
+void press_down_by_four_at_its_left_edge(GameHarness& game) {
+    const LabelBox button = label_box(120, 60, " \\/ x 4 ");
+    const LabelBox up_by_four = label_box(70, 60, " /\\ x 4 ");
+    const int x = button.x + 2;
+    ASSERT_GT(x, up_by_four.x + up_by_four.width) << "the press would land on \" /\\ x 4 \"";
+    game.frame();
+    point_at(x, button.centre_y());
+    hold_button(1);
+    game.frame();
+    release_button(1);
+    game.frame();
 }
 
 int32_t terrain_set_index(const std::string& name) {

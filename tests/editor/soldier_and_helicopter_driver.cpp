@@ -1,4 +1,4 @@
-#include "tests/editor/soldheli_driver.h"
+#include "tests/editor/soldier_and_helicopter_driver.h"
 
 #include <algorithm>
 #include <filesystem>

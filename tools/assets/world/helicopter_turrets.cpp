@@ -2,9 +2,9 @@
 // tail rotor images.
 #include <cmath>
 
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 using art::rgb;
 
@@ -105,4 +105,4 @@ Canvas tail_rotor_stopped() {
     return c;
 }
 
-}  // namespace world::heli
+}  // namespace world::helicopter

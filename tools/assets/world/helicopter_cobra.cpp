@@ -1,9 +1,9 @@
 // "cobra": a slim attack helicopter in two-tone camouflage. Tandem canopy
 // (the seat the game fills is the front one, the rear pilot is painted in),
 // stub wings with rocket pods, chin turret mount, skids and a swept fin.
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 using art::rgb;
 
@@ -117,4 +117,4 @@ Canvas draw_cobra(const Frame& f) {
     return c;
 }
 
-}  // namespace world::heli
+}  // namespace world::helicopter

@@ -1,10 +1,10 @@
-#include "tools/assets/world/heli_common.h"
+#include "tools/assets/world/helicopter_common.h"
 
 #include <cmath>
 
 #include "tools/assets/common/asset_output.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 using art::rgb;
 
@@ -138,4 +138,4 @@ bool write_model(const std::string& root, const std::string& folder, DrawFn draw
     return ok;
 }
 
-}  // namespace world::heli
+}  // namespace world::helicopter

@@ -1,9 +1,9 @@
 // "huey": a utility helicopter. Boxy cabin with the sliding door open on a
 // dark troop bay, big windscreen, skids, a long tail boom ending in the fin
 // that carries the separately drawn tail rotor.
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 using art::rgb;
 
@@ -103,4 +103,4 @@ Canvas draw_huey(const Frame& f) {
     return c;
 }
 
-}  // namespace world::heli
+}  // namespace world::helicopter

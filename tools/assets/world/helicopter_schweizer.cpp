@@ -1,9 +1,9 @@
 // "Schweizer": a small light helicopter, a big glass bubble over one seat, an
 // open engine bay behind it, a thin tail boom and tall skid legs. Painted in
 // civilian cream with a red stripe so that it cannot be taken for the others.
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 using art::rgb;
 
@@ -72,4 +72,4 @@ Canvas draw_schweizer(const Frame& f) {
     return c;
 }
 
-}  // namespace world::heli
+}  // namespace world::helicopter

@@ -8,7 +8,7 @@
 
 #include "tools/assets/world/paint.h"
 
-namespace world::heli {
+namespace world::helicopter {
 
 constexpr int kBox = 256;
 
@@ -46,4 +46,4 @@ using DrawFn = Canvas (*)(const Frame&);
 bool write_model(const std::string& root, const std::string& folder, DrawFn draw,
                  const Canvas& turret);
 
-}  // namespace world::heli
+}  // namespace world::helicopter

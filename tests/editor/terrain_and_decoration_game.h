@@ -19,3 +19,8 @@ void add_bare_terrain_set(GameHarness& game, const std::string& name,
                           std::optional<std::string> info = std::nullopt);
 // The index of a set name in terrain_set_names; 0 when it is not there.
 int32_t terrain_set_index(const std::string& name);
+
+// One frame's press of a page list's " \/ x 4 " just inside its left edge.
+// The editor's lists put that button at x = 120, ten pixels left of where the
+// menu panels put theirs, so the press lands on it only there.
+void press_down_by_four_at_its_left_edge(GameHarness& game);
