@@ -85,3 +85,10 @@ void draw_play_cursor() {
     editor_page = 0;
     draw_mouse_cursor();
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(reset_fps_counter);
+
+}  // namespace

@@ -1,9 +1,8 @@
-// The route search as the game first had it: every step looks at every
-// waypoint. A neighbour is queued again whenever its label is not below the
-// label of the waypoint being expanded, so a goal that cannot be reached keeps
-// the search going to its limit of N x N iterations, each over all N + 1
-// waypoints. The fast method (route_search_fast.cpp) must match this one
-// exactly; this one stays as the reference.
+// The plain route search: every step looks at every waypoint. A neighbour
+// is queued again whenever its label is not below the label of the waypoint
+// being expanded, so a goal that cannot be reached keeps the search going to
+// its limit of N x N iterations, each over all N + 1 waypoints. The fast method
+// (route_search_fast.cpp) must match this one exactly; this one stays as the reference.
 #include "platform/clock.h"
 
 #include "core/numeric.h"
@@ -21,7 +20,7 @@ bool linked(int32_t a, int32_t b) {
 
 }  // namespace
 
-void trace_route_literal(int32_t route_id, int16_t& route_step) {
+void trace_route_plain(int32_t route_id, int16_t& route_step) {
     const int32_t last = waypoint_last;
     for (int32_t i = 0; i <= last; ++i) route_search_mark[i] = 0;
     route_search_steps = 0;
@@ -57,7 +56,7 @@ void trace_route_literal(int32_t route_id, int16_t& route_step) {
     route_table.at(route_id, route_search_steps) = float(route_search_start);
 }
 
-void search_route_literal(SoldierRecord& soldier) {
+void search_route_plain(SoldierRecord& soldier) {
     if (!route_search_fits()) return;
     const int32_t last = waypoint_last;
     const float reference_x = soldier.x + 12.0f, reference_y = soldier.y + 16.0f;
@@ -120,5 +119,5 @@ void search_route_literal(SoldierRecord& soldier) {
     } while (route_search_current != route_search_goal && route_search_iterations <= limit);
     if (route_search_iterations > limit) return;
 
-    trace_route_literal(route_id, soldier.route_step);
+    trace_route_plain(route_id, soldier.route_step);
 }
