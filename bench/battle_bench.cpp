@@ -58,16 +58,12 @@
 #include "core/snow.h"
 #include "core/world.h"
 
-#include "simulation/bullet_pass.h"
-#include "simulation/helicopter_search.h"
 #include "simulation/passes.h"
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_requests.h"
-#include "simulation/soldier_targeting.h"
-#include "simulation/triangle_points.h"
+#include "simulation/search_methods.h"
 #include "simulation/weapons.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
 #include "bench/frame_phases.h"
 #include "bench/stress_world.h"
 #include "tools/worldgen/ground_band.h"
@@ -149,7 +145,6 @@ void build_battle() {
     clear_list(pickup_list);
     clear_list(smoke_list);
     clear_list(blood_list);
-    reset_soldier_requests();
     int i = 0;
     for (SoldierRecord& s : soldier_list) {
         s.team = int8_t(1 + i % 3);
@@ -266,15 +261,16 @@ constexpr int PLAIN_TARGETING = 1, PLAIN_BULLETS = 2, PLAIN_PROBES = 4, PLAIN_HE
 int plain_mask = PLAIN_ALL;
 
 void set_methods(bool plain) {
-    const auto is_plain = [plain](int which) { return plain && (plain_mask & which) != 0; };
-    set_targeting_method(is_plain(PLAIN_TARGETING) ? TargetingMethod::Plain
-                                                   : TargetingMethod::Indexed);
-    set_bullet_method(is_plain(PLAIN_BULLETS) ? BulletMethod::Plain : BulletMethod::Indexed);
-    set_probe_method(is_plain(PLAIN_PROBES) ? ProbeMethod::Plain : ProbeMethod::Indexed);
-    set_helicopter_search(is_plain(PLAIN_HELICOPTERS) ? HelicopterSearch::Plain
-                                                      : HelicopterSearch::Indexed);
-    set_triangle_point_method(is_plain(PLAIN_POINTS) ? TrianglePointMethod::Plain
-                                                     : TrianglePointMethod::Indexed);
+    const auto way = [plain](int which) {
+        return plain && (plain_mask & which) != 0 ? SearchMethod::Plain : SearchMethod::Game;
+    };
+    set_search_methods({.targeting = way(PLAIN_TARGETING),
+                        .sight_lines = way(PLAIN_TARGETING),
+                        .probe_triangles = way(PLAIN_PROBES),
+                        .probe_pieces = way(PLAIN_PROBES),
+                        .bullets = way(PLAIN_BULLETS),
+                        .helicopters = way(PLAIN_HELICOPTERS),
+                        .triangle_points = way(PLAIN_POINTS)});
 }
 
 // The passes whose times the two runs compare one by one.
@@ -312,6 +308,8 @@ struct SnowState {
 
 Run run_battle(bool plain, int warm_up, int frames, const SnowState& snow, int workers = 0) {
     pf::set_worker_count(workers);
+    // What the frames carry from one to the next starts alike in every run.
+    reset_lasting_values();
     snow_x = snow.x, snow_y = snow.y, snow_size = snow.size;
     snow_view_x = snow.view_x, snow_view_y = snow.view_y;
     build_battle();
@@ -333,12 +331,12 @@ Run run_battle(bool plain, int warm_up, int frames, const SnowState& snow, int w
     return run;
 }
 
-size_t same_frames(const Run& a, const Run& b) {
-    size_t same = 0;
-    while (same < a.tally.hashes.size() && same < b.tally.hashes.size() &&
-           a.tally.hashes[same] == b.tally.hashes[same])
-        ++same;
-    return same;
+// The other run's frames against the game's, by the world's hash after each.
+bench::Comparison compare_frames(const Run& game, const Run& other) {
+    bench::MethodRun a, b;
+    a.hashes = game.tally.hashes;
+    b.hashes = other.tally.hashes;
+    return bench::compare(a, b);
 }
 
 void print_fight(const Run& run) {
@@ -361,18 +359,13 @@ void print_fight(const Run& run) {
     std::printf("\n");
 }
 
-void print_pair(const char* what, double indexed, double plain, const char* other = "plain") {
-    std::printf("    %-24s %10.3f ms  %s %10.3f ms  ratio %8.1f\n", what, indexed, other, plain,
-                indexed > 0 ? plain / indexed : 0.0);
-}
-
 void print_passes(const Run& game, const Run& other, const char* label) {
-    print_pair("simulation", game.sim_ms, other.sim_ms, label);
+    bench::print_times("simulation", game.sim_ms, other.sim_ms, label);
     for (int i = 0; i < PASS_COUNT; ++i)
-        print_pair(PASSES[i].name, game.pass_ms[i], other.pass_ms[i], label);
-    print_pair("draw submission", game.draw_ms, other.draw_ms, label);
-    print_pair("simulation + draw", game.sim_ms + game.draw_ms, other.sim_ms + other.draw_ms,
-               label);
+        bench::print_times(PASSES[i].name, game.pass_ms[i], other.pass_ms[i], label);
+    bench::print_times("draw submission", game.draw_ms, other.draw_ms, label);
+    bench::print_times("simulation + draw", game.sim_ms + game.draw_ms,
+                       other.sim_ms + other.draw_ms, label);
 }
 
 // [SECTION] options
@@ -408,7 +401,7 @@ int main(int argc, char** argv) {
     if (!bench::start_full_hd_game(options.real, options.base)) return 1;
     const SnowState snow{snow_x, snow_y, snow_size, snow_view_x, snow_view_y};
 
-    const Run indexed = run_battle(false, options.warm_up, options.frames, snow);
+    const Run game = run_battle(false, options.warm_up, options.frames, snow);
     const pf::RendererInfo info = pf::renderer_info();
     std::printf("battle at %d x %d, %s, renderer \"%s\" (output %d x %d%s)\n", screen_width,
                 screen_height, options.real ? "real renderer" : "headless", info.name.c_str(),
@@ -417,10 +410,10 @@ int main(int argc, char** argv) {
         "  %d soldiers of 3 teams, %d helicopters, %d triangles, %d terrain pieces, %d ladders; "
         "%d frames after %d of warm-up; %d worker threads (BELMORAK_WORKERS or the cores)\n",
         bench::STRESS_SOLDIERS, HELICOPTERS, count_list(triangle_list),
-        count_list(terrain_piece_list), count_list(ladder_list), indexed.frames.frames,
+        count_list(terrain_piece_list), count_list(ladder_list), game.frames.frames,
         options.warm_up, pf::worker_count());
-    print_fight(indexed);
-    bench::print_frame_run(indexed.frames, 0.05);
+    print_fight(game);
+    bench::print_frame_run(game.frames, 0.05);
     if (pf::program_ended()) return 0;
     bench::print_draw_world_steps(std::max(1, options.frames / 4));
 
@@ -429,23 +422,20 @@ int main(int argc, char** argv) {
     bool one_thread_equal = true;
     if (pf::worker_count() > 1) {
         const Run single = run_battle(false, options.warm_up, options.frames, snow, 1);
-        const size_t same = same_frames(indexed, single);
-        one_thread_equal = same == single.tally.hashes.size();
+        const bench::Comparison c = compare_frames(game, single);
+        one_thread_equal = c.equal();
         std::printf("  the same frames on one thread (%d frames), per frame:\n",
                     single.frames.frames);
-        print_passes(indexed, single, "1 thread");
-        std::printf("  results: %s (%zu of %zu frames the same world and random draws)\n",
-                    one_thread_equal ? "equal" : "DIFFERENT", same, single.tally.hashes.size());
+        print_passes(game, single, "1 thread");
+        bench::print_results(c, "frames");
     }
 
     const Run plain = run_battle(true, options.warm_up, options.plain_frames, snow);
-    const size_t same = same_frames(indexed, plain);
-    const bool equal = same == plain.tally.hashes.size();
+    const bench::Comparison c = compare_frames(game, plain);
     std::printf("  the same frames with the plain methods (%d frames), per frame:\n",
                 plain.frames.frames);
-    print_passes(indexed, plain, "plain");
-    std::printf("  results: %s (%zu of %zu frames the same world and random draws)\n",
-                equal ? "equal" : "DIFFERENT", same, plain.tally.hashes.size());
+    print_passes(game, plain, "plain");
+    bench::print_results(c, "frames");
     pf::shutdown_and_exit();
-    return equal && one_thread_equal ? 0 : 1;
+    return c.equal() && one_thread_equal ? 0 : 1;
 }

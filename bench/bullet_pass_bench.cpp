@@ -12,7 +12,6 @@
 // same in every frame that both ran; the times and their ratio are printed.
 //
 //   bench_bullet_pass [base folder]   (default: the program's folder)
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,7 +20,6 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/drawing.h"
 #include "platform/headless.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
@@ -31,15 +29,17 @@
 
 #include "simulation/bullet_pass.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
+#include "bench/surface_map.h"
 #include "tools/worldgen/ground_band.h"
 #include "tools/worldgen/soldier_hash.h"
 
 namespace {
 
-using bench::Clock;
-using bench::ms_since;
+using bench::SURFACE_MAP_WIDTH;
 using worldgen::mix;
 using worldgen::wavy_surface;
 
@@ -49,18 +49,6 @@ constexpr int FRAMES = 200;
 constexpr int PLAIN_FRAMES = 3;
 constexpr int SOLDIERS = 1000;
 constexpr int BULLETS = 2000;
-constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
-
-void make_ground_image(int n, std::mt19937& rng) {
-    const int image = n + TERRAIN_IMAGE_BAND, size = 256;
-    pf::create_sprite(image, size, size);
-    pf::set_sprite_transparent_colour(image, COLOUR_KEY_MAGENTA);
-    if (!pf::start_drawing(pf::sprite_output(image))) return;
-    pf::draw_box(0, 0, size, size, COLOUR_KEY_MAGENTA);
-    const int top = std::uniform_int_distribution<int>(60, 180)(rng);
-    pf::draw_box(0, top, size, size - top, pf::rgb(90, 70, 40));
-    pf::stop_drawing();
-}
 
 void build_map() {
     std::mt19937 rng(2024);
@@ -68,18 +56,9 @@ void build_map() {
     clear_list(terrain_piece_list);
     clear_list(soldier_list);
     clear_list(bullet_list);
-    map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
-    // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
-    worldgen::add_ground_band(400, 100, 25, [](int, int r) { return r % 3 == 0 ? 7 : 1; });
-    for (int n = 1; n <= 30; ++n) make_ground_image(n, rng);
-    for (int i = 0; i < 300; ++i) {
-        TerrainPieceRecord* p = add_element(terrain_piece_list);
-        p->x = float(i) * (MAP_WIDTH / 300);
-        p->y = wavy_surface(p->x) - 200;
-        p->piece_id = float(1 + i % 30);
-        p->width = p->height = 256;
-    }
-    std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100);
+    bench::add_surface_ground();
+    bench::add_surface_pieces(rng, false);
+    std::uniform_real_distribution<float> along(100, SURFACE_MAP_WIDTH - 100);
     for (int i = 0; i < SOLDIERS; ++i) {
         SoldierRecord* s = add_element(soldier_list);
         s->x = std::round(along(rng));
@@ -91,7 +70,8 @@ void build_map() {
 
 // A shot from the air above the surface, or a bullet at rest there.
 void add_shot(std::mt19937& rng, bool at_rest) {
-    std::uniform_real_distribution<float> along(0, MAP_WIDTH), above(10, 700), turn(0, 6.2831853f);
+    std::uniform_real_distribution<float> along(0, SURFACE_MAP_WIDTH), above(10, 700),
+        turn(0, 6.2831853f);
     BulletRecord* b = add_element(bullet_list);
     b->x = along(rng);
     b->y = wavy_surface(b->x) - above(rng);
@@ -108,53 +88,41 @@ uint64_t world_hash() {
     return mix(h, float(pf::random(1000)));
 }
 
-struct Run {
-    double ms = 0, worst_ms = 0;
+struct Run : bench::MethodRun {
     int64_t removed = 0;
-    std::vector<uint64_t> hashes;
 };
 
 // Frames of the pass alone; the bullets are made up to BULLETS between
 // frames when `top_up`.
-Run run_frames(BulletMethod method, int frames, bool top_up, bool all_at_rest) {
+Run run_frames(SearchMethod method, int frames, bool top_up, bool all_at_rest) {
     build_map();
     std::mt19937 rng(77);
     for (int i = 0; i < BULLETS; ++i) add_shot(rng, all_at_rest || i % 5 == 0);
     pf::seed_random(5);
-    set_bullet_method(method);
+    set_search_methods({.bullets = method});
     Run run;
     for (int f = 0; f < frames; ++f) {
         if (top_up)
             while (count_list(bullet_list) < BULLETS) add_shot(rng, false);
         const int before = count_list(bullet_list);
-        const auto t = Clock::now();
-        update_bullets();
-        const double ms = ms_since(t);
-        run.ms += ms;
-        run.worst_ms = std::max(run.worst_ms, ms);
+        bench::run_step(run, update_bullets, world_hash);
         run.removed += before - count_list(bullet_list);
-        run.hashes.push_back(world_hash());
     }
-    set_bullet_method(BulletMethod::Indexed);
+    set_search_methods({});
     return run;
 }
 
-bool same_start(const Run& indexed, const Run& plain) {
-    return std::equal(plain.hashes.begin(), plain.hashes.end(), indexed.hashes.begin());
-}
-
-void print_pair(const char* what, const Run& indexed, const Run& plain, int64_t searches) {
-    const double per_indexed = indexed.ms / FRAMES, per_plain = plain.ms / PLAIN_FRAMES;
+bool print_pair(const char* what, const Run& game, const Run& plain, int64_t searches) {
+    const bench::Comparison c = bench::compare(game, plain);
     std::printf("  %s\n", what);
-    std::printf("    indexed: %10.3f ms per frame, worst %9.3f (%.3f microseconds a bullet)\n",
-                per_indexed, indexed.worst_ms, per_indexed * 1000.0 / BULLETS);
-    std::printf("    plain:   %10.3f ms per frame, worst %9.3f\n", per_plain, plain.worst_ms);
+    bench::print_times("per frame:", c.game_ms, c.plain_ms);
     std::printf(
-        "    ratio plain / indexed: %8.1f; %lld bullets removed in %d frames; "
-        "%lld triangle searches\n",
-        per_plain / per_indexed, static_cast<long long>(indexed.removed), FRAMES,
-        static_cast<long long>(searches));
-    std::printf("    results: %s\n", same_start(indexed, plain) ? "equal" : "DIFFERENT");
+        "  worst frame %.3f ms (%.3f microseconds a bullet), plain %.3f ms; %lld bullets removed "
+        "in %d frames; %lld triangle searches\n",
+        game.worst_ms, c.game_ms * 1000.0 / BULLETS, plain.worst_ms,
+        static_cast<long long>(game.removed), FRAMES, static_cast<long long>(searches));
+    bench::print_results(c, "frames");
+    return c.equal();
 }
 
 }  // namespace
@@ -169,23 +137,22 @@ int main(int argc, char** argv) {
     simulation_running = 1;
 
     int64_t searches = bullet_triangle_searches();
-    const Run flying = run_frames(BulletMethod::Indexed, FRAMES, true, false);
+    const Run flying = run_frames(SearchMethod::Game, FRAMES, true, false);
     const int64_t flying_searches = bullet_triangle_searches() - searches;
-    const Run flying_plain = run_frames(BulletMethod::Plain, PLAIN_FRAMES, true, false);
+    const Run flying_plain = run_frames(SearchMethod::Plain, PLAIN_FRAMES, true, false);
     searches = bullet_triangle_searches();
-    const Run resting = run_frames(BulletMethod::Indexed, FRAMES, false, true);
+    const Run resting = run_frames(SearchMethod::Game, FRAMES, false, true);
     const int64_t resting_searches = bullet_triangle_searches() - searches;
-    const Run resting_plain = run_frames(BulletMethod::Plain, PLAIN_FRAMES, false, true);
+    const Run resting_plain = run_frames(SearchMethod::Plain, PLAIN_FRAMES, false, true);
 
     std::printf(
         "bullet pass: %d bullets, %d soldiers, %d triangles, %d terrain pieces, %s probe, "
         "%d frames (the plain walk %d)\n",
         BULLETS, count_list(soldier_list), count_list(triangle_list),
         count_list(terrain_piece_list), generated ? "generated" : "stand-in", FRAMES, PLAIN_FRAMES);
-    print_pair("flying, made up to 2000 every frame, a fifth at rest:", flying, flying_plain,
-               flying_searches);
-    print_pair("all at rest in the air:", resting, resting_plain, resting_searches);
-    const bool equal = same_start(flying, flying_plain) && same_start(resting, resting_plain);
+    bool equal = print_pair("flying, made up to 2000 every frame, a fifth at rest:", flying,
+                            flying_plain, flying_searches);
+    equal &= print_pair("all at rest in the air:", resting, resting_plain, resting_searches);
     pf::shutdown_and_exit();
     return equal ? 0 : 1;
 }

@@ -42,8 +42,10 @@
 #include "rendering/world_drawing.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
 #include "tools/worldgen/ground_band.h"
 #include "tools/worldgen/plain_sight.h"
+#include "tools/worldgen/soldier_hash.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ struct SightLoad {
     }
 };
 
-// [SECTION] line of sight, indexed and plain
+// [SECTION] line of sight, the game's way and plain
 
 // One frame's sight tests, drawn as SightLoad draws them.
 struct SightTests {
@@ -99,8 +101,8 @@ SightTests make_sight_tests(std::mt19937& rng) {
     return tests;
 }
 
-// Indexed: the game's hiding tests.
-std::vector<char> indexed_results(const SightTests& tests) {
+// The game's hiding tests.
+std::vector<char> game_results(const SightTests& tests) {
     std::vector<char> results;
     for (size_t i = 0; i + 4 <= tests.boxes.size(); i += 4) {
         const SightPoint corners[4] = {tests.boxes[i], tests.boxes[i + 1], tests.boxes[i + 2],
@@ -124,38 +126,40 @@ std::vector<char> plain_results(const SightTests& tests) {
     return results;
 }
 
-// The indexed tests against the plain walk, on the same frames' segments.
+uint64_t results_hash(const std::vector<char>& results) {
+    uint64_t h = worldgen::HASH_START;
+    for (char r : results) h = worldgen::mix(h, float(r));
+    return h;
+}
+
+// The game's tests against the plain walk, on the same frames' segments.
 void compare_line_of_sight(float start_x) {
     std::mt19937 rng{7};
-    double indexed_ms = 0, plain_ms = 0;
+    bench::MethodRun game, plain;
     int64_t tests = 0, hidden = 0, differ = 0;
     for (int f = 0; f < PLAIN_FRAMES; ++f) {
         scroll_x = start_x - float(f % 40) * 3;
         prepare_line_of_sight();
         const SightTests frame = make_sight_tests(rng);
-        auto t = Clock::now();
-        const std::vector<char> indexed = indexed_results(frame);
-        indexed_ms += ms_since(t);
-        t = Clock::now();
-        const std::vector<char> plain = plain_results(frame);
-        plain_ms += ms_since(t);
-        for (size_t i = 0; i < indexed.size(); ++i) {
-            differ += indexed[i] != plain[i];
-            hidden += indexed[i];
+        std::vector<char> by_game, by_plain;
+        bench::run_step(
+            game, [&] { by_game = game_results(frame); }, [&] { return results_hash(by_game); });
+        bench::run_step(
+            plain, [&] { by_plain = plain_results(frame); },
+            [&] { return results_hash(by_plain); });
+        for (size_t i = 0; i < by_game.size(); ++i) {
+            differ += by_game[i] != by_plain[i];
+            hidden += by_game[i];
         }
-        tests += int64_t(indexed.size());
+        tests += int64_t(by_game.size());
     }
     scroll_x = start_x;
-    const double indexed = indexed_ms / PLAIN_FRAMES, plain = plain_ms / PLAIN_FRAMES;
     std::printf(
-        "  line of sight, indexed vs plain (every triangle), %d frames of %d boxes + %d "
-        "points:\n",
-        PLAIN_FRAMES, BOXES, POINTS);
-    std::printf(
-        "    indexed %8.3f ms, plain %9.3f ms per frame, plain / indexed %7.1f x; "
-        "results %s (%lld tests, %lld hidden)\n",
-        indexed, plain, plain / indexed, differ == 0 ? "equal" : "DIFFER", (long long)tests,
-        (long long)hidden);
+        "  line of sight, the game's way and plain (every triangle), %d frames of %d boxes + %d "
+        "points, %lld tests, %lld hidden:\n",
+        PLAIN_FRAMES, BOXES, POINTS, (long long)tests, (long long)hidden);
+    const bench::Comparison c = bench::compare(game, plain);
+    bench::print_comparison("per frame:", c, "frames");
     if (differ != 0) std::printf("    %lld results differ\n", (long long)differ);
 }
 

@@ -21,17 +21,15 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_search.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
 #include "tools/worldgen/helicopter_field.h"
 #include "tools/worldgen/soldier_hash.h"
 
 namespace {
-
-using bench::Clock;
-using bench::ms_since;
 
 constexpr int FRAMES = 100;
 // The plain walk takes a long time a frame: fewer frames.
@@ -39,26 +37,22 @@ constexpr int PLAIN_FRAMES = 10;
 constexpr uint64_t SEED = 2025;
 constexpr worldgen::HelicopterFieldSize SIZE{100, 2000, 50, 400};
 
-struct Run {
-    double ms = 0;
-    std::vector<uint64_t> hashes;  // after each frame
+struct Run : bench::MethodRun {
     int bullets_left = 0;
 };
 
-Run run_frames(HelicopterSearch search, int frames) {
+uint64_t field_hash() {
+    return worldgen::mix(worldgen::helicopter_field_hash(), float(pf::random(1 << 20)));
+}
+
+Run run_frames(SearchMethod method, int frames) {
     worldgen::make_helicopter_field(SEED, SIZE);
-    set_helicopter_search(search);
+    set_search_methods({.helicopters = method});
     pf::seed_random(SEED);
     Run run;
-    for (int f = 0; f < frames; ++f) {
-        const auto t = Clock::now();
-        update_helicopters();
-        run.ms += ms_since(t);
-        run.hashes.push_back(
-            worldgen::mix(worldgen::helicopter_field_hash(), float(pf::random(1 << 20))));
-    }
+    for (int f = 0; f < frames; ++f) bench::run_step(run, update_helicopters, field_hash);
     run.bullets_left = count_list(bullet_list);
-    set_helicopter_search(HelicopterSearch::Indexed);
+    set_search_methods({});
     return run;
 }
 
@@ -68,27 +62,20 @@ int main(int argc, char** argv) {
     if (!bench::start_headless({}, argc, argv)) return 1;
     simulation_running = 1;
 
-    const Run indexed = run_frames(HelicopterSearch::Indexed, FRAMES);
-    const Run plain = run_frames(HelicopterSearch::Plain, PLAIN_FRAMES);
-    size_t same = 0;
-    while (same < plain.hashes.size() && indexed.hashes[same] == plain.hashes[same]) ++same;
-    const bool equal = same == plain.hashes.size();
+    const Run game = run_frames(SearchMethod::Game, FRAMES);
+    const Run plain = run_frames(SearchMethod::Plain, PLAIN_FRAMES);
+    const bench::Comparison c = bench::compare(game, plain);
 
     std::printf(
         "helicopter pass: %d helicopters, %d bullets, %d rockets, %d triangles, %d frames (the "
         "plain walk %d)\n",
         SIZE.helicopters, SIZE.bullets, SIZE.rockets, count_list(triangle_list), FRAMES,
         PLAIN_FRAMES);
-    const double indexed_ms = indexed.ms / FRAMES, plain_ms = plain.ms / PLAIN_FRAMES;
-    std::printf("  indexed: %10.3f ms per frame (%.3f microseconds per helicopter)\n", indexed_ms,
-                indexed_ms * 1000.0 / SIZE.helicopters);
-    std::printf("  plain:   %10.3f ms per frame (%.3f microseconds per helicopter)\n", plain_ms,
-                plain_ms * 1000.0 / SIZE.helicopters);
-    std::printf("  ratio plain / indexed: %8.1f\n", plain_ms / indexed_ms);
-    std::printf("  bullets left after the last frame: %d of %d\n", indexed.bullets_left,
-                SIZE.bullets);
-    std::printf("  results: %s (%zu of %zu frames the same world and draws)\n",
-                equal ? "equal" : "DIFFERENT", same, plain.hashes.size());
+    bench::print_times("per frame:", c.game_ms, c.plain_ms);
+    std::printf("  per helicopter: game %.3f, plain %.3f microseconds\n",
+                c.game_ms * 1000.0 / SIZE.helicopters, c.plain_ms * 1000.0 / SIZE.helicopters);
+    std::printf("  bullets left after the last frame: %d of %d\n", game.bullets_left, SIZE.bullets);
+    bench::print_results(c, "frames");
     pf::shutdown_and_exit();
-    return equal ? 0 : 1;
+    return c.equal() ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 // The route search's worst case: 1000 waypoints and a goal that cannot be
-// reached, which the literal method searches to its limit of N x N
-// iterations, each over every waypoint. The same search by the fast method
+// reached, which the plain method searches to its limit of N x N
+// iterations, each over every waypoint. The same search by the game's method
 // must leave the same route, counters, search arrays and random generator;
 // both times and their ratio are printed, from one run. Three graphs: paths
 // like a map's (a chain with a few short cuts), sparse random links, and
-// dense random links, where the search never settles and the fast method too
-// goes all the way to the limit. Then the usual case: a goal that is reached.
+// dense random links, where the search never settles and the game's method
+// too goes all the way to the limit. Then the usual case: a goal that is reached.
 //
 //   bench_route_search [base folder]   (default: the program's folder)
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include "simulation/route_search.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ Result search_once(void (*search)(SoldierRecord&), uint64_t seed) {
 // Both methods on the graph as it stands; true when they agree.
 bool compare(const char* what, uint64_t seed, int fast_runs) {
     auto t = Clock::now();
-    const Result literal = search_once(search_route_literal, seed);
-    const double literal_ms = ms_since(t);
+    const Result plain = search_once(search_route_plain, seed);
+    const double plain_ms = ms_since(t);
 
     Result fast;
     t = Clock::now();
@@ -113,13 +114,15 @@ bool compare(const char* what, uint64_t seed, int fast_runs) {
     waypoint_links.at(1, 0) = 0;
     const double rebuilt_ms = ms_since(t) / fast_runs;
 
-    const bool equal = literal == fast;
-    std::printf(
-        "  %-34s literal %10.3f ms, fast %9.4f ms (lists made anew %9.4f ms), ratio %9.0f; "
-        "%d iterations, route_step %d; %s\n",
-        what, literal_ms, fast_ms, rebuilt_ms, literal_ms / fast_ms, literal.counters[4],
-        int(literal.route_step), equal ? "equal" : "DIFFERENT");
-    return equal;
+    bench::Comparison c;
+    c.game_ms = fast_ms, c.plain_ms = plain_ms;
+    c.compared = 1, c.same = plain == fast ? 1 : 0;
+    std::printf("  %s\n", what);
+    bench::print_times("per search:", c.game_ms, c.plain_ms);
+    std::printf("  the game's with its lists made anew %9.4f ms; %d iterations, route_step %d\n",
+                rebuilt_ms, plain.counters[4], int(plain.route_step));
+    bench::print_results(c, "searches");
+    return c.equal();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 // the probes alone.
 //
 //   bench_soldier_pass [base folder]   (default: the program's folder)
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -30,10 +29,13 @@
 #include "core/world.h"
 
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_probes.h"
 #include "simulation/soldier_steps.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
+#include "bench/surface_map.h"
 #include "tools/worldgen/ground_band.h"
 #include "tools/worldgen/soldier_hash.h"
 
@@ -41,6 +43,7 @@ namespace {
 
 using bench::Clock;
 using bench::ms_since;
+using bench::SURFACE_MAP_WIDTH;
 using worldgen::wavy_surface;
 
 constexpr int FRAMES = 300;
@@ -49,24 +52,11 @@ constexpr int PLAIN_FRAMES = 5;
 constexpr int WARM_UP = 5;
 constexpr int SOLDIERS = 1000;
 constexpr uint64_t SEED = 2024;
-constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
 
 void make_probe_image(int n, int w, int h) {
     if (pf::sprite_exists(n)) return;
     pf::create_sprite(n, w, h);
     pf::set_sprite_transparent_colour(n, COLOUR_KEY_MAGENTA);
-}
-
-void make_ground_image(int n, std::mt19937& rng) {
-    const int image = n + TERRAIN_IMAGE_BAND, size = 256;
-    pf::create_sprite(image, size, size);
-    pf::set_sprite_transparent_colour(image, COLOUR_KEY_MAGENTA);
-    if (!pf::start_drawing(pf::sprite_output(image))) return;
-    pf::draw_box(0, 0, size, size, COLOUR_KEY_MAGENTA);
-    const int top = std::uniform_int_distribution<int>(60, 180)(rng);
-    pf::draw_box(0, top, size, size - top, pf::rgb(90, 70, 40));
-    pf::draw_box(size / 2, top - 40, 20, 40, pf::rgb(90, 70, 40));  // a post to bump into
-    pf::stop_drawing();
 }
 
 // Every run starts from the same world: nothing of the start-up map (its
@@ -89,19 +79,10 @@ void build_map() {
     clear_list(corpse_list);
     clear_list(smoke_list);
     clear_list(blood_list);
-    map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
-    // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
-    worldgen::add_ground_band(400, 100, 25, [](int, int r) { return r % 3 == 0 ? 7 : 1; });
-    for (int n = 1; n <= 30; ++n) make_ground_image(n, rng);
-    for (int i = 0; i < 300; ++i) {
-        TerrainPieceRecord* p = add_element(terrain_piece_list);
-        p->x = float(i) * (MAP_WIDTH / 300);
-        p->y = wavy_surface(p->x) - 200;
-        p->piece_id = float(1 + i % 30);
-        p->width = p->height = 256;
-    }
-    worldgen::add_surface_ladders(100, MAP_WIDTH);
-    std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100), above(0, 600);
+    bench::add_surface_ground();
+    bench::add_surface_pieces(rng, true);
+    worldgen::add_surface_ladders(100, SURFACE_MAP_WIDTH);
+    std::uniform_real_distribution<float> along(100, SURFACE_MAP_WIDTH - 100), above(0, 600);
     for (int i = 0; i < SOLDIERS; ++i) {
         SoldierRecord* s = add_element(soldier_list);
         s->x = std::round(along(rng));
@@ -115,10 +96,9 @@ void build_map() {
     }
 }
 
-struct Run {
-    double pass_ms = 0, worst_ms = 0, probes_ms = 0;
-    std::vector<uint64_t> hashes;  // the world after each frame
-    uint64_t flags = 0;            // every soldier's contact flags, probed alone
+struct Run : bench::MethodRun {
+    double probes_ms = 0;
+    uint64_t flags = 0;  // every soldier's contact flags, probed alone
 };
 
 // The probes alone, every soldier where he stands, some rounds over.
@@ -138,23 +118,16 @@ void time_probes(Run& run, int rounds) {
     run.flags = flags;
 }
 
-Run run_frames(ProbeMethod method, int frames) {
+Run run_frames(const SearchMethods& methods, int frames) {
     build_map();
     // and the same draws
     pf::seed_random(SEED);
-    set_probe_method(method);
+    set_search_methods(methods);
     Run run;
     for (int i = 0; i < WARM_UP; ++i) update_soldiers();
-    time_probes(run, method == ProbeMethod::Plain ? 1 : 10);
-    for (int f = 0; f < frames; ++f) {
-        const auto t = Clock::now();
-        update_soldiers();
-        const double ms = ms_since(t);
-        run.pass_ms += ms;
-        run.worst_ms = std::max(run.worst_ms, ms);
-        run.hashes.push_back(worldgen::soldiers_hash());
-    }
-    set_probe_method(ProbeMethod::Indexed);
+    time_probes(run, methods.probe_triangles == SearchMethod::Plain ? 1 : 10);
+    for (int f = 0; f < frames; ++f) bench::run_step(run, update_soldiers, worldgen::soldiers_hash);
+    set_search_methods({});
     return run;
 }
 
@@ -170,15 +143,15 @@ int main(int argc, char** argv) {
     free_camera = 1;
     player_name = "Varnel";
 
-    const Run indexed = run_frames(ProbeMethod::Indexed, FRAMES);
-    const Run plain = run_frames(ProbeMethod::Plain, PLAIN_FRAMES);
-    const Run plain_pieces = run_frames(ProbeMethod::PlainPieces, FRAMES);
-    size_t same_frames = 0;
-    while (same_frames < plain.hashes.size() &&
-           indexed.hashes[same_frames] == plain.hashes[same_frames])
-        ++same_frames;
-    const bool equal = same_frames == plain.hashes.size() && indexed.flags == plain.flags &&
-                       indexed.hashes == plain_pieces.hashes && indexed.flags == plain_pieces.flags;
+    const Run game = run_frames({}, FRAMES);
+    const Run plain =
+        run_frames({.probe_triangles = SearchMethod::Plain, .probe_pieces = SearchMethod::Plain},
+                   PLAIN_FRAMES);
+    const Run plain_pieces = run_frames({.probe_pieces = SearchMethod::Plain}, FRAMES);
+    const bench::Comparison all = bench::compare(game, plain);
+    const bench::Comparison pieces = bench::compare(game, plain_pieces);
+    const bool equal = all.equal() && game.flags == plain.flags && pieces.equal() &&
+                       game.flags == plain_pieces.flags;
 
     // The pass rebuilds the grids once at its start, when something moved;
     // the cost of a check that finds nothing changed, on its own.
@@ -191,27 +164,20 @@ int main(int argc, char** argv) {
         "%d frames (the plain walk %d)\n",
         count_list(soldier_list), count_list(triangle_list), count_list(terrain_piece_list),
         count_list(ladder_list), generated ? "generated" : "stand-in", FRAMES, PLAIN_FRAMES);
-    const auto line = [](const char* what, const Run& run, int frames) {
-        const double pass = run.pass_ms / frames;
-        std::printf(
-            "  %-24s %10.3f ms per frame, worst %9.3f; probes alone %10.3f ms "
-            "(%.3f microseconds per soldier)\n",
-            what, pass, run.worst_ms, run.probes_ms, run.probes_ms * 1000.0 / SOLDIERS);
-    };
-    line("indexed:", indexed, FRAMES);
-    line("plain:", plain, PLAIN_FRAMES);
-    line("plain pieces only:", plain_pieces, FRAMES);
-    const double pass = indexed.pass_ms / FRAMES;
-    std::printf("  ratio plain / indexed:             pass %8.1f, probes %8.1f\n",
-                plain.pass_ms / PLAIN_FRAMES / pass, plain.probes_ms / indexed.probes_ms);
-    std::printf("  ratio plain pieces only / indexed: pass %8.1f, probes %8.1f\n",
-                plain_pieces.pass_ms / FRAMES / pass, plain_pieces.probes_ms / indexed.probes_ms);
+    bench::print_times("pass per frame:", all.game_ms, all.plain_ms);
+    bench::print_times("probes alone per pass:", game.probes_ms, plain.probes_ms);
+    bench::print_times("pass, plain pieces only:", pieces.game_ms, pieces.plain_ms, "plain pieces");
+    bench::print_times("probes, plain pieces only:", game.probes_ms, plain_pieces.probes_ms,
+                       "plain pieces");
+    std::printf("  worst frame %.3f ms, probes %.3f microseconds per soldier\n", game.worst_ms,
+                game.probes_ms * 1000.0 / SOLDIERS);
     std::printf("  unchanged grids check:    %9.3f ms per frame\n", grid_ms / FRAMES);
+    bench::print_results(all, "frames", "the plain walks");
+    bench::print_results(pieces, "frames", "plain pieces only");
     std::printf(
-        "  results: %s (the plain walk's %zu of %zu frames the same world, the plain "
-        "pieces' %s)\n",
-        equal ? "equal" : "DIFFERENT", same_frames, plain.hashes.size(),
-        indexed.hashes == plain_pieces.hashes ? "all" : "not all");
+        "  contact flags probed alone: %s\n",
+        game.flags == plain.flags && game.flags == plain_pieces.flags ? "equal" : "DIFFERENT");
+    std::printf("  results: %s\n", equal ? "equal" : "DIFFERENT");
     pf::shutdown_and_exit();
     return equal ? 0 : 1;
 }

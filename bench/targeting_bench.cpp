@@ -26,10 +26,13 @@
 #include "core/world.h"
 
 #include "simulation/line_of_sight.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_steps.h"
 #include "simulation/soldier_targeting.h"
 
 #include "bench/bench_support.h"
+#include "bench/compare.h"
+#include "bench/surface_map.h"
 #include "tools/worldgen/ground_band.h"
 #include "tools/worldgen/soldier_hash.h"
 
@@ -37,13 +40,13 @@ namespace {
 
 using bench::Clock;
 using bench::ms_since;
+using bench::SURFACE_MAP_WIDTH;
 using worldgen::wavy_surface;
 
 constexpr int STEPS = 40;
 // The plain walk takes seconds a step: fewer steps.
 constexpr int PLAIN_STEPS = 2;
 constexpr int SOLDIERS = 1000, HELICOPTERS = 30, RIDERS_PER_HELICOPTER = 3;
-constexpr float MAP_WIDTH = 40000, MAP_HEIGHT = 3000;
 constexpr uint64_t SEED = 2024;
 
 void build_map() {
@@ -51,10 +54,8 @@ void build_map() {
     clear_list(triangle_list);
     clear_list(soldier_list);
     clear_list(helicopter_list);
-    map_width = MAP_WIDTH, map_height = MAP_HEIGHT;
-    // Columns of 100 pixels, rows of 40, two triangles to a cell: 20000.
-    worldgen::add_ground_band(400, 100, 25, [](int, int r) { return r % 3 == 0 ? 7 : 1; });
-    std::uniform_real_distribution<float> along(100, MAP_WIDTH - 100), above(0, 600);
+    bench::add_surface_ground();
+    std::uniform_real_distribution<float> along(100, SURFACE_MAP_WIDTH - 100), above(0, 600);
     for (int i = 0; i < HELICOPTERS; ++i) {
         HelicopterRecord* h = add_element(helicopter_list);
         h->x = std::round(along(rng));
@@ -95,26 +96,19 @@ uint64_t world_hash() {
     return worldgen::mix(hash, float(pf::random(1 << 20)));
 }
 
-struct Run {
-    double ms = 0;
-    std::vector<uint64_t> hashes;  // after each step
-    int with_target = 0;           // after the last step
+struct Run : bench::MethodRun {
+    int with_target = 0;  // after the last step
 };
 
-Run run_steps(TargetingMethod method, int steps) {
+Run run_steps(SearchMethod method, int steps) {
     build_map();
-    set_targeting_method(method);
+    set_search_methods({.targeting = method, .sight_lines = method});
     pf::seed_random(SEED);
     Run run;
-    for (int f = 0; f < steps; ++f) {
-        const auto t = Clock::now();
-        target_soldiers();
-        run.ms += ms_since(t);
-        // The draw that the hash takes is made in both runs alike.
-        run.hashes.push_back(world_hash());
-    }
+    // The draw that the hash takes is made in both runs alike.
+    for (int f = 0; f < steps; ++f) bench::run_step(run, target_soldiers, world_hash);
     for (const SoldierRecord& s : soldier_list) run.with_target += s.has_target == 1;
-    set_targeting_method(TargetingMethod::Indexed);
+    set_search_methods({});
     return run;
 }
 
@@ -124,11 +118,9 @@ int main(int argc, char** argv) {
     if (!bench::start_headless({}, argc, argv)) return 1;
     simulation_running = 1;
 
-    const Run indexed = run_steps(TargetingMethod::Indexed, STEPS);
-    const Run plain = run_steps(TargetingMethod::Plain, PLAIN_STEPS);
-    size_t same = 0;
-    while (same < plain.hashes.size() && indexed.hashes[same] == plain.hashes[same]) ++same;
-    const bool equal = same == plain.hashes.size();
+    const Run game = run_steps(SearchMethod::Game, STEPS);
+    const Run plain = run_steps(SearchMethod::Plain, PLAIN_STEPS);
+    const bench::Comparison c = bench::compare(game, plain);
 
     // The check that finds the triangle grid unchanged, which the step makes
     // first, on its own.
@@ -141,17 +133,13 @@ int main(int argc, char** argv) {
         "%d steps (the plain walk %d)\n",
         count_list(soldier_list), HELICOPTERS * RIDERS_PER_HELICOPTER, count_list(helicopter_list),
         count_list(triangle_list), STEPS, PLAIN_STEPS);
-    const double indexed_ms = indexed.ms / STEPS, plain_ms = plain.ms / PLAIN_STEPS;
-    std::printf("  indexed: %10.3f ms per step (%.3f microseconds per soldier)\n", indexed_ms,
-                indexed_ms * 1000.0 / SOLDIERS);
-    std::printf("  plain:   %10.3f ms per step (%.3f microseconds per soldier)\n", plain_ms,
-                plain_ms * 1000.0 / SOLDIERS);
-    std::printf("  ratio plain / indexed: %8.1f\n", plain_ms / indexed_ms);
+    bench::print_times("per step:", c.game_ms, c.plain_ms);
+    std::printf("  per soldier: game %.3f, plain %.3f microseconds\n",
+                c.game_ms * 1000.0 / SOLDIERS, c.plain_ms * 1000.0 / SOLDIERS);
     std::printf("  unchanged grid check:  %8.3f ms per step\n", grid_ms);
-    std::printf("  soldiers with a target after the last step: %d of %d\n", indexed.with_target,
+    std::printf("  soldiers with a target after the last step: %d of %d\n", game.with_target,
                 SOLDIERS);
-    std::printf("  results: %s (%zu of %zu steps the same world and draws)\n",
-                equal ? "equal" : "DIFFERENT", same, plain.hashes.size());
+    bench::print_results(c, "steps");
     pf::shutdown_and_exit();
-    return equal ? 0 : 1;
+    return c.equal() ? 0 : 1;
 }

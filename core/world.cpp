@@ -1,6 +1,7 @@
 #include "core/world.h"
 
 #include "core/editor_values.h"
+#include "core/snow.h"
 #include "core/texts.h"
 
 // [SECTION] limits and fixed arrays
@@ -169,7 +170,22 @@ void destroy_arrays(Arrays&... arrays) {
     (arrays.destroy(), ...);
 }
 
+// Filled while the program loads, before main: made on first use.
+std::vector<void (*)()>& lasting_values_resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
 }  // namespace
+
+bool add_lasting_values_reset(void (*reset)()) {
+    lasting_values_resets().push_back(reset);
+    return true;
+}
+
+void reset_lasting_values() {
+    for (void (*reset)() : lasting_values_resets()) reset();
+}
 
 void clear_world_model() {
     decoration_capacity = waypoint_capacity = helicopter_distance_capacity = 0;
@@ -220,7 +236,9 @@ void clear_world_model() {
     held_status_line.clear();
     status_held_until = 0;
     frame_counter = frame_start_tick = frame_elapsed_ms = 0;
+    snow_view_x = snow_view_y = 0;
     clear_editor_values();
+    reset_lasting_values();
 }
 
 void create_world_model() {

@@ -146,8 +146,18 @@ void empty_map_but_grenades();
 
 // [SECTION] creation
 // Every global back to 0 or empty and every container emptied: the state
-// before the start-up's first step.
+// before the start-up's first step. That takes in the values that the folders
+// above keep across frames (the soldiers' requests, the last target scan and
+// route search, the panels' state, the frame counter): each folder hands the
+// reset of its own values to add_lasting_values_reset once, as the program
+// loads, and clear_world_model runs them all.
 void clear_world_model();
+// Registers `reset`; gives true, so that a namespace-scope constant can make
+// the call. The resets are independent of each other.
+bool add_lasting_values_reset(void (*reset)());
+// Every registered reset, without emptying the world: for a bench that runs
+// the same frames again on the world it built.
+void reset_lasting_values();
 // The start-up's creation of the world model: limits, fixed arrays (zero,
 // last-used indices -1), then the sixteen lists, empty.
 void create_world_model();

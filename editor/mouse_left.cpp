@@ -245,3 +245,10 @@ void edit_with_left_button() {
     else
         move_held();
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset([] { held = {}; });
+
+}  // namespace

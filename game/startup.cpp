@@ -17,12 +17,6 @@
 #include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
 
-#include "simulation/soldier_requests.h"
-
-#include "rendering/hud.h"
-
-#include "menu/widgets.h"
-
 namespace {
 
 constexpr const char* SCREEN_TITLE = " 'Belmorak' (Varnel)Oskeryn Dralvenko";
@@ -68,10 +62,6 @@ void open_sound() {
 
 bool start_up() {
     clear_world_model();
-    reset_soldier_requests();
-    reset_file_panel_values();
-    reset_widget_kit();
-    reset_fps_counter();
     pf::platform_set_up();
     create_world_model();
     sound_enabled = 1;

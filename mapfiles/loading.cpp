@@ -157,3 +157,10 @@ void editor_save_map() {
     status_message =
         std::string(saved ? "Zapisałem mape nazwą "_pl : "Nie zapisałem mapy nazwą "_pl) + map_name;
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(reset_file_panel_values);
+
+}  // namespace

@@ -206,3 +206,11 @@ bool read_map_file(const std::string& base) {
     if (!last_load_note.empty()) say_with_note(text(), last_load_note);
     return true;
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world =
+    add_lasting_values_reset([] { last_load_note.clear(); });
+
+}  // namespace

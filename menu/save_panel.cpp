@@ -45,3 +45,13 @@ void run_save_panel() {
     const bool delete_pressed = run_button(o.x + 400, row_y, " Kasuj ");
     if (delete_pressed && !over_field) delete_save();
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset([] {
+    save_blocked = false;
+    blocked_press = 0;
+});
+
+}  // namespace

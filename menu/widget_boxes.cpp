@@ -40,3 +40,10 @@ void reset_widget_kit() {
     last_frame.clear();
     edit_buffer.clear();
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(reset_widget_kit);
+
+}  // namespace

@@ -84,3 +84,10 @@ void draw_hud() {
 void draw_play_cursor() {
     draw_mouse_cursor();
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(reset_fps_counter);
+
+}  // namespace

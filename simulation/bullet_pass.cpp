@@ -13,11 +13,10 @@
 #include "simulation/bullet_terrain.h"
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 #include "simulation/world_margin.h"
 
 namespace {
-
-BulletMethod method = BulletMethod::Indexed;
 
 // Pixels per frame taken from each speed component, each on its own.
 constexpr double BULLET_DRAG = 0.01;
@@ -53,7 +52,7 @@ void fly(BulletRecord& b) {
     b.vx = slowed(b.vx);
 
     if (outside_world(b.x, b.y)) remove_flag = 1;
-    if (method == BulletMethod::Plain) {
+    if (search_methods().bullets == SearchMethod::Plain) {
         if (bullet_meets_triangles_plain(m)) remove_flag = 1;
         if (bullet_meets_pieces_plain(m)) remove_flag = 1;
         if (wound_soldiers_at_plain(m.new_x, m.new_y, b.team)) remove_flag = 1;
@@ -75,20 +74,13 @@ void leave_lists_as_walked() {
 
 }  // namespace
 
-void set_bullet_method(BulletMethod m) {
-    method = m;
-}
-
-BulletMethod bullet_method() {
-    return method;
-}
-
 int64_t bullet_triangle_searches() {
     return triangle_searches_made();
 }
 
 void update_bullets() {
-    const bool indexed = method == BulletMethod::Indexed && count_list(bullet_list) > 0;
+    const bool indexed =
+        search_methods().bullets == SearchMethod::Game && count_list(bullet_list) > 0;
     if (indexed) {
         prepare_bullet_terrain();
         prepare_bullet_targets();

@@ -4,13 +4,9 @@
 // plain way walks every triangle, every piece and every soldier for every
 // bullet and compares pixel by pixel. Both leave the same world (bullets,
 // soldiers' health, the lists' current elements, the random numbers drawn);
-// the plain way stays for the tests and the bench.
+// the way is chosen by SearchMethods::bullets (simulation/search_methods.h).
 #pragma once
 #include <cstdint>
-
-enum class BulletMethod { Indexed, Plain };
-void set_bullet_method(BulletMethod method);
-BulletMethod bullet_method();
 
 // How many times the game's way has searched the triangles for a bullet
 // since the program started. A bullet whose whole-pixel position stayed the

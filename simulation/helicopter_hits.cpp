@@ -16,11 +16,11 @@
 #include "simulation/effect_contacts.h"
 #include "simulation/helicopter_flight_models.h"
 #include "simulation/helicopter_hit_pass.h"
-#include "simulation/helicopter_search.h"
 #include "simulation/helicopter_shape.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/int8_sums.h"
 #include "simulation/list_append.h"
+#include "simulation/search_methods.h"
 #include "simulation/shot_grid.h"
 
 namespace {
@@ -103,7 +103,7 @@ void rocket_added_in_pass() {
 void hit_helicopter(HelicopterRecord& heli) {
     const HelicopterFlightModel* model = flight_model(helicopter_model(heli.model));
     if (!model || !place_hit_polygon(heli, *model)) return;
-    const bool boxed = helicopter_search() == HelicopterSearch::Indexed;
+    const bool boxed = search_methods().helicopters == SearchMethod::Game;
     const Bounds bounds = polygon_bounds();
     if (boxed && in_pass) {
         hit_from_grid(heli, bullet_list, bullet_grid, bounds, [&] {

@@ -17,14 +17,12 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/helicopter_flight_models.h"
-#include "simulation/helicopter_search.h"
 #include "simulation/helicopter_shape.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/list_append.h"
+#include "simulation/search_methods.h"
 
 namespace {
-
-HelicopterSearch search = HelicopterSearch::Indexed;
 
 bool meets_rule(HullContactRule rule, const bool (&probe)[4]) {
     if (rule == HullContactRule::AnyPoint) return probe[0] || probe[1] || probe[2] || probe[3];
@@ -115,14 +113,6 @@ void prepare_triangle_grid(const HelicopterRecord& heli) {
 
 }  // namespace
 
-void set_helicopter_search(HelicopterSearch s) {
-    search = s;
-}
-
-HelicopterSearch helicopter_search() {
-    return search;
-}
-
 void collide_helicopter_hull(HelicopterRecord& heli) {
     const HelicopterFlightModel* model = flight_model(helicopter_model(heli.model));
     if (!model) return;
@@ -131,7 +121,7 @@ void collide_helicopter_hull(HelicopterRecord& heli) {
     while (TerrainPieceRecord* piece = next_element(terrain_piece_list))
         if (box_overlaps_piece(heli, *piece) && touches_piece(model->contact, *piece)) land(heli);
     bool contact = false;
-    if (search == HelicopterSearch::Plain) {
+    if (search_methods().helicopters == SearchMethod::Plain) {
         contact = touches_triangles_plain(model->contact);
     } else {
         prepare_triangle_grid(heli);

@@ -39,3 +39,10 @@ void update_helicopters() {
     }
     end_helicopter_hit_pass();
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(clear_helicopter_requests);
+
+}  // namespace

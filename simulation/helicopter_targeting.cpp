@@ -20,12 +20,12 @@
 
 #include "geometry/geometry.h"
 
-#include "simulation/helicopter_search.h"
 #include "simulation/helicopter_steps.h"
 #include "simulation/line_of_sight.h"
 #include "simulation/list_append.h"
 #include "simulation/passenger_count.h"
 #include "simulation/scan_values.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_grid.h"
 #include "simulation/soldiers_named.h"
 
@@ -117,7 +117,7 @@ bool indexed = false;
 std::unordered_map<text, int32_t> riders_by_pilot;
 
 void prepare_indexed_scan() {
-    indexed = helicopter_search() == HelicopterSearch::Indexed;
+    indexed = search_methods().helicopters == SearchMethod::Game;
     if (!indexed) return;
     for (const SoldierRecord& o : soldier_list)
         if (o.has_target != 0 && o.has_target != 1) indexed = false;

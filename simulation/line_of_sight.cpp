@@ -8,12 +8,11 @@
 #include "geometry/sight_lines.h"
 
 #include "simulation/list_append.h"
+#include "simulation/search_methods.h"
 
 int32_t sight_blocked = 0;
 
 namespace {
-
-SightMethod method = SightMethod::Indexed;
 
 // The plain walk, for the tests and the bench: every triangle, no early end.
 int32_t blocked_plain(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
@@ -30,20 +29,12 @@ int32_t blocked_plain(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
 
 }  // namespace
 
-void set_sight_method(SightMethod m) {
-    method = m;
-}
-
-SightMethod sight_method() {
-    return method;
-}
-
 void prepare_sight_lines() {
     rebuild_triangle_index();
 }
 
 bool sight_is_free(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
-    if (method == SightMethod::Plain) {
+    if (search_methods().sight_lines == SearchMethod::Plain) {
         sight_blocked = blocked_plain(ax, ay, bx, by);
     } else {
         sight_blocked = any_triangle_crosses(SightLine{ax, ay, bx, by}) ? 1 : 0;
@@ -57,3 +48,10 @@ void take_sight_answer(bool free) {
     sight_blocked = free ? 0 : 1;
     select_last_element(triangle_list);
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset([] { sight_blocked = 0; });
+
+}  // namespace

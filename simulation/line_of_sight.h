@@ -7,13 +7,11 @@
 // 1 when the last test found a triangle across the segment, else 0.
 extern int32_t sight_blocked;
 
-// How the test finds the triangles. The game's way looks only at those near
-// the segment, through the triangle grid; the plain way walks the whole
-// list. Both give the same answer and leave the last triangle current, as a
-// walk does; the plain way stays for the tests and the bench.
-enum class SightMethod { Indexed, Plain };
-void set_sight_method(SightMethod method);
-SightMethod sight_method();
+// How the test finds the triangles (SearchMethods::sight_lines,
+// simulation/search_methods.h). The game's way looks only at those near the
+// segment, through the triangle grid; the plain way walks the whole list.
+// Both give the same answer and leave the last triangle current, as a walk
+// does.
 
 // Brings the triangle grid up to date; before the tests of a pass.
 void prepare_sight_lines();

@@ -5,6 +5,8 @@
 
 #include "core/world.h"
 
+#include "simulation/search_methods.h"
+
 int32_t route_search_start = 0;
 int32_t route_search_goal = 0;
 int32_t route_search_current = 0;
@@ -14,21 +16,9 @@ int32_t route_search_steps = 0;
 int32_t route_search_best_label = 0;
 float route_search_best_distance = 0;
 
-namespace {
-RouteSearchMethod chosen_method = RouteSearchMethod::Fast;
-}  // namespace
-
-void set_route_search_method(RouteSearchMethod method) {
-    chosen_method = method;
-}
-
-RouteSearchMethod route_search_method() {
-    return chosen_method;
-}
-
 void search_route(SoldierRecord& soldier) {
-    if (chosen_method == RouteSearchMethod::Literal)
-        search_route_literal(soldier);
+    if (search_methods().routes == SearchMethod::Plain)
+        search_route_plain(soldier);
     else
         search_route_fast(soldier);
 }
@@ -41,3 +31,17 @@ bool route_search_fits() {
                                    waypoint_links.columns(), route_table.columns()});
     return last < room;
 }
+
+namespace {
+
+void reset_route_search_values() {
+    route_search_start = route_search_goal = route_search_current = 0;
+    route_search_added = route_search_iterations = route_search_steps = 0;
+    route_search_best_label = 0;
+    route_search_best_distance = 0;
+}
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(reset_route_search_values);
+
+}  // namespace

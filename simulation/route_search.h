@@ -5,11 +5,11 @@
 //
 // Two methods give the same route, the same random draws and leave every
 // global below, the search arrays, the route table and the links the same.
-// The literal one scans every waypoint at every step and may run about N^3
+// The plain one scans every waypoint at every step and may run about N^3
 // steps when the goal cannot be reached; the game uses the fast one, which
 // walks adjacency lists, keeps the queue as a bit set and stops as soon as no
-// later iteration could change anything. The literal one stays for the tests
-// and the bench.
+// later iteration could change anything. SearchMethods::routes
+// (simulation/search_methods.h) chooses.
 #pragma once
 #include <cstdint>
 
@@ -26,19 +26,15 @@ extern int32_t route_search_steps;
 extern int32_t route_search_best_label;
 extern float route_search_best_distance;
 
-enum class RouteSearchMethod { Fast, Literal };
-void set_route_search_method(RouteSearchMethod method);
-RouteSearchMethod route_search_method();
-
 // Plans a route for the soldier (his route_step is -1) by the chosen method.
 void search_route(SoldierRecord& soldier);
-void search_route_literal(SoldierRecord& soldier);
+void search_route_plain(SoldierRecord& soldier);
 void search_route_fast(SoldierRecord& soldier);
 
 // The trace-back alone, from route_search_goal to route_search_start over the
 // labels in route_search_label, into row route_id; route_step counts the
 // cells. The searches end with it; on its own it serves the tests.
-void trace_route_literal(int32_t route_id, int16_t& route_step);
+void trace_route_plain(int32_t route_id, int16_t& route_step);
 void trace_route_fast(int32_t route_id, int16_t& route_step);
 
 // The search works on waypoints 0 to waypoint_last only while all of them lie

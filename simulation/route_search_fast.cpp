@@ -1,5 +1,5 @@
 // The route search without the full scans: the same iterations as the
-// literal method (route_search_literal.cpp), with the same labels, marks,
+// plain method (route_search_literal.cpp), with the same labels, marks,
 // counters and random draws, but
 // - the neighbours of a waypoint come from adjacency lists in index order,
 //   made from both directions of waypoint_links;
@@ -7,7 +7,7 @@
 //   one is found a word at a time;
 // - once an iteration finds nothing queued, nothing can change any more:
 //   every later iteration adds nothing and keeps the same waypoint, so the
-//   count jumps to the limit that the literal method would reach.
+//   count jumps to the limit that the plain method would reach.
 // The editor and the loads change links while the game runs, so every search
 // reads the link square again; the lists are made anew only when it differs.
 #include <algorithm>
@@ -223,7 +223,7 @@ void trace_back(int32_t last, int32_t route_id, int16_t& route_step) {
 void trace_route_fast(int32_t route_id, int16_t& route_step) {
     const int32_t last = waypoint_last;
     if (!route_search_fits()) return;
-    if (last >= int32_t(COLUMNS)) return trace_route_literal(route_id, route_step);
+    if (last >= int32_t(COLUMNS)) return trace_route_plain(route_id, route_step);
     refresh_adjacency(last);
     trace_back(last, route_id, route_step);
 }
@@ -232,8 +232,8 @@ void search_route_fast(SoldierRecord& soldier) {
     if (!route_search_fits()) return;
     const int32_t last = waypoint_last;
     // The lists pack a link into one number; a bigger square than the game
-    // makes goes the literal way.
-    if (last >= int32_t(COLUMNS)) return search_route_literal(soldier);
+    // makes goes the plain way.
+    if (last >= int32_t(COLUMNS)) return search_route_plain(soldier);
     const float reference_x = soldier.x + 12.0f, reference_y = soldier.y + 16.0f;
 
     float best = 10000000;

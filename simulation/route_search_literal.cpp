@@ -21,7 +21,7 @@ bool linked(int32_t a, int32_t b) {
 
 }  // namespace
 
-void trace_route_literal(int32_t route_id, int16_t& route_step) {
+void trace_route_plain(int32_t route_id, int16_t& route_step) {
     const int32_t last = waypoint_last;
     for (int32_t i = 0; i <= last; ++i) route_search_mark[i] = 0;
     route_search_steps = 0;
@@ -57,7 +57,7 @@ void trace_route_literal(int32_t route_id, int16_t& route_step) {
     route_table.at(route_id, route_search_steps) = float(route_search_start);
 }
 
-void search_route_literal(SoldierRecord& soldier) {
+void search_route_plain(SoldierRecord& soldier) {
     if (!route_search_fits()) return;
     const int32_t last = waypoint_last;
     const float reference_x = soldier.x + 12.0f, reference_y = soldier.y + 16.0f;
@@ -120,5 +120,5 @@ void search_route_literal(SoldierRecord& soldier) {
     } while (route_search_current != route_search_goal && route_search_iterations <= limit);
     if (route_search_iterations > limit) return;
 
-    trace_route_literal(route_id, soldier.route_step);
+    trace_route_plain(route_id, soldier.route_step);
 }

@@ -21,6 +21,7 @@
 #include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_steps.h"
 
 int32_t on_ground = 0;
@@ -30,8 +31,6 @@ int32_t left_blocked = 0;
 int32_t right_blocked = 0;
 
 namespace {
-
-ProbeMethod method = ProbeMethod::Indexed;
 
 constexpr int PROBE_COUNT = 5;
 int32_t* const PROBE_FLAGS[PROBE_COUNT] = {&on_ground, &sunk, &head_blocked, &left_blocked,
@@ -206,14 +205,6 @@ void probe_terrain_pieces(float x, float y) {
 
 }  // namespace
 
-void set_probe_method(ProbeMethod m) {
-    method = m;
-}
-
-ProbeMethod probe_method() {
-    return method;
-}
-
 void prepare_soldier_probes() {
     rebuild_piece_index();
     rebuild_triangle_index();
@@ -221,14 +212,22 @@ void prepare_soldier_probes() {
 
 void probe_soldier_terrain(const SoldierRecord& soldier) {
     for (int32_t* flag : PROBE_FLAGS) *flag = 0;
-    if (method == ProbeMethod::Plain) {
+    const SearchMethods& methods = search_methods();
+    if (methods.probe_triangles == SearchMethod::Plain)
         probe_triangles_plain(soldier.x, soldier.y);
-        probe_terrain_pieces_plain(soldier.x, soldier.y);
-        return;
-    }
-    probe_triangles(soldier.x, soldier.y);
-    if (method == ProbeMethod::PlainPieces)
+    else
+        probe_triangles(soldier.x, soldier.y);
+    if (methods.probe_pieces == SearchMethod::Plain)
         probe_terrain_pieces_plain(soldier.x, soldier.y);
     else
         probe_terrain_pieces(soldier.x, soldier.y);
 }
+
+namespace {
+
+// Back to their start with the rest of the world (clear_world_model).
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset([] {
+    for (int32_t* flag : PROBE_FLAGS) *flag = 0;
+});
+
+}  // namespace

@@ -13,16 +13,13 @@ extern int32_t head_blocked;   // head: falls at once, no jump, no climbing
 extern int32_t left_blocked;   // left side: no step to the left
 extern int32_t right_blocked;  // right side: no step to the right
 
-// How the probes find what they test. The game's way looks only at the
-// triangles and pieces near the soldier, through grids, and compares pixels
-// on the solid masks. The plain way walks every triangle and every piece and
-// compares pixel by pixel; it gives the same flags and leaves the lists as
-// the game's way does, and stays for the tests and the bench.
-// PlainPieces takes the triangles through their grid and only the pieces the
-// plain way, to show the pieces' share.
-enum class ProbeMethod { Indexed, Plain, PlainPieces };
-void set_probe_method(ProbeMethod method);
-ProbeMethod probe_method();
+// How the probes find what they test (SearchMethods::probe_triangles and
+// probe_pieces, simulation/search_methods.h). The game's way looks only at
+// the triangles and pieces near the soldier, through grids, and compares
+// pixels on the solid masks. The plain way walks every triangle and every
+// piece and compares pixel by pixel; it gives the same flags and leaves the
+// lists as the game's way does. The two choices are apart so that a bench
+// can show the pieces' share.
 
 // Brings the triangle and piece grids up to date with triangle_list and
 // terrain_piece_list; once per pass, before any probe (the triangles and the

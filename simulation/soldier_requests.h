@@ -17,5 +17,6 @@ extern int32_t request_weapon;  // 0 to 7
 // Soldiers of a team other than 1 met so far in this pass's walk.
 extern int32_t not_team1_seen;
 
-// All of the above back to 0, as at start-up.
+// All of the above back to 0, as at start-up; clear_world_model
+// (core/world.h) does it too.
 void reset_soldier_requests();

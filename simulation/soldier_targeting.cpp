@@ -27,6 +27,7 @@
 #include "simulation/line_of_sight.h"
 #include "simulation/passenger_count.h"
 #include "simulation/scan_values.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_grid.h"
 #include "simulation/soldier_steps.h"
 #include "simulation/soldiers_named.h"
@@ -51,7 +52,9 @@ constexpr int32_t JUMP_WINDOW_MIN = 5, JUMP_WINDOW_SPREAD = 5;
 // nowhere nothing is in range.
 bool self_placed = false;
 
-TargetingMethod method = TargetingMethod::Indexed;
+bool plain_targeting() {
+    return search_methods().targeting == SearchMethod::Plain;
+}
 
 bool is_finite(float v) {
     return std::isfinite(v);
@@ -128,7 +131,7 @@ void scan_enemy_soldiers() {
         if (o.team == scan_self_team || o.team == 0) return;
         if (sees_soldier(o)) aim_into_box(o);
     };
-    if (method == TargetingMethod::Plain) {
+    if (plain_targeting()) {
         reset_list(soldier_list);
         while (const SoldierRecord* o = next_element(soldier_list)) consider(*o);
         return;
@@ -197,7 +200,7 @@ void consider_helicopter(const HelicopterRecord& h) {
 
 // Once per helicopter: the soldier named by target_name, of any side.
 void scan_personal_target() {
-    if (method == TargetingMethod::Plain) {
+    if (plain_targeting()) {
         reset_list(soldier_list);
         while (const SoldierRecord* o = next_element(soldier_list)) {
             if (o->name != scan_self_target_name || o->team == 0) continue;
@@ -249,7 +252,7 @@ void visit(int64_t index) {
         const float old_x = s.x, old_y = s.y;
         s.x = float(scan_self_x);
         s.y = float(scan_self_y);
-        if (method == TargetingMethod::Indexed) soldier_moved_in_grid(int32_t(index), old_x, old_y);
+        if (!plain_targeting()) soldier_moved_in_grid(int32_t(index), old_x, old_y);
     }
     s.vertical_speed = scan_self_vertical_speed;
     s.riding_in = scan_self_riding_in;
@@ -430,7 +433,7 @@ void foresee(void* count, int64_t job) {
 }
 
 bool foresee_pass() {
-    if (method != TargetingMethod::Indexed || pf::worker_count() <= 1) return false;
+    if (plain_targeting() || pf::worker_count() <= 1) return false;
     if (!prepare_ahead()) return false;
     const int64_t n = int64_t(ahead.soldiers.size());
     if (answers_ahead.size() < size_t(n)) answers_ahead.resize(size_t(n));
@@ -441,15 +444,6 @@ bool foresee_pass() {
 
 }  // namespace
 
-void set_targeting_method(TargetingMethod m) {
-    method = m;
-    set_sight_method(m == TargetingMethod::Plain ? SightMethod::Plain : SightMethod::Indexed);
-}
-
-TargetingMethod targeting_method() {
-    return method;
-}
-
 TargetingAheadCounts targeting_ahead_counts() {
     return ahead_counts;
 }
@@ -457,7 +451,7 @@ TargetingAheadCounts targeting_ahead_counts() {
 void target_soldiers() {
     prepare_sight_lines();
     forget_soldier_names();
-    if (method == TargetingMethod::Indexed) build_soldier_grid();
+    if (!plain_targeting()) build_soldier_grid();
     answering_ahead = foresee_pass();
     for (int64_t i = 1; i <= count_list(soldier_list); ++i) {
         const SoldierRecord* s = select_element(soldier_list, i - 1);

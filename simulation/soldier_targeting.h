@@ -4,15 +4,10 @@
 // and at the triangles near each sight line (simulation/line_of_sight.h).
 // The plain way walks the whole soldier list for every visit and every
 // helicopter and the whole triangle list for every sight line; it leaves the
-// same records and makes the same random draws, and stays for the tests and
-// the bench.
+// same records and makes the same random draws (chosen by
+// SearchMethods::targeting, simulation/search_methods.h).
 #pragma once
 #include <cstdint>
-
-enum class TargetingMethod { Indexed, Plain };
-// Sets the sight lines' method along with it.
-void set_targeting_method(TargetingMethod method);
-TargetingMethod targeting_method();
 
 // With more than one worker thread (platform/workers.h) the game's way tests
 // the pass's sight lines on all of them before its walk; the walk takes

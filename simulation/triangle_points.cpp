@@ -10,10 +10,9 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/list_append.h"
+#include "simulation/search_methods.h"
 
 namespace {
-
-TrianglePointMethod method = TrianglePointMethod::Indexed;
 
 bool counts(const TriangleRecord& t, TriangleMaterials materials) {
     return materials == TriangleMaterials::All || t.material <= 1 || t.material >= 7;
@@ -44,14 +43,6 @@ void test_triangle(const TriangleRecord& t, TrianglePoint* points, int count,
 
 }  // namespace
 
-void set_triangle_point_method(TrianglePointMethod m) {
-    method = m;
-}
-
-TrianglePointMethod triangle_point_method() {
-    return method;
-}
-
 void prepare_triangle_points() {
     rebuild_triangle_index();
 }
@@ -61,7 +52,7 @@ void prepare_triangle_points() {
 // either way whenever an int32 holds them all.
 void find_points_in_triangles(TrianglePoint* points, int count, TriangleCorners corners,
                               TriangleMaterials materials) {
-    if (method == TrianglePointMethod::Plain) {
+    if (search_methods().triangle_points == SearchMethod::Plain) {
         reset_list(triangle_list);
         while (const TriangleRecord* t = next_element(triangle_list))
             test_triangle(*t, points, count, corners, materials);

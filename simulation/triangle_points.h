@@ -5,14 +5,10 @@
 // box holds a point, through the triangle grid, which must be up to date
 // (prepare_triangle_points, once per pass: no pass moves a triangle); the
 // plain way walks the whole list. Both give the same flags and leave the last
-// triangle current, as the walk does; the plain way stays for the tests and
-// the bench.
+// triangle current, as the walk does; the way is chosen by
+// SearchMethods::triangle_points (simulation/search_methods.h).
 #pragma once
 #include <cstdint>
-
-enum class TrianglePointMethod { Indexed, Plain };
-void set_triangle_point_method(TrianglePointMethod method);
-TrianglePointMethod triangle_point_method();
 
 void prepare_triangle_points();
 

@@ -18,6 +18,7 @@
 
 #include "simulation/bullet_pass.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 
 #include "tests/simulation/bullet_world.h"
 #include "tests/simulation/random_pieces.h"
@@ -199,11 +200,11 @@ struct Outcome {
     int64_t bullets_seen = 0, bullets_removed = 0, wounds = 0, at_rest = 0;
 };
 
-Outcome run_frames(const WorldShape& w, BulletMethod method) {
+Outcome run_frames(const WorldShape& w, SearchMethod method) {
     RandomPieces r(w.seed);
     build_world(r, w);
     pf::seed_random(w.seed * 7 + 1);
-    set_bullet_method(method);
+    set_search_methods({.bullets = method});
     Outcome run;
     for (int frame = 0; frame < FRAMES; ++frame) {
         if (frame > 0) change_world(r, w);
@@ -220,21 +221,21 @@ Outcome run_frames(const WorldShape& w, BulletMethod method) {
         run.hashes.push_back(world_hash());
     }
     run.next_random = pf::random(1000000);
-    set_bullet_method(BulletMethod::Indexed);
+    set_search_methods({.bullets = SearchMethod::Game});
     return run;
 }
 
 class BulletEquivalence : public ::testing::TestWithParam<WorldShape> {
   protected:
     void SetUp() override { ASSERT_TRUE(game.started()); }
-    void TearDown() override { set_bullet_method(BulletMethod::Indexed); }
+    void TearDown() override { set_search_methods({.bullets = SearchMethod::Game}); }
     GameHarness game;
 };
 
 TEST_P(BulletEquivalence, TheGridsGiveThePlainWorldFrameByFrame) {
     const WorldShape& w = GetParam();
-    const Outcome plain = run_frames(w, BulletMethod::Plain);
-    const Outcome indexed = run_frames(w, BulletMethod::Indexed);
+    const Outcome plain = run_frames(w, SearchMethod::Plain);
+    const Outcome indexed = run_frames(w, SearchMethod::Game);
     ASSERT_EQ(indexed.hashes.size(), plain.hashes.size());
     for (size_t f = 0; f < plain.hashes.size(); ++f)
         ASSERT_EQ(indexed.hashes[f], plain.hashes[f]) << "frame " << f;

@@ -14,9 +14,9 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_search.h"
 #include "simulation/helicopter_targeting.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 
 #include "tests/simulation/helicopter_world.h"
 #include "tests/support/game_harness.h"
@@ -30,9 +30,9 @@ namespace {
 constexpr int FRAMES = 60;
 
 // The hash after every frame, and a draw after the last.
-std::vector<uint64_t> run(HelicopterSearch search, uint64_t seed) {
+std::vector<uint64_t> run(SearchMethod search, uint64_t seed) {
     worldgen::make_helicopter_field(seed, {60, 1500, 40, 60});
-    set_helicopter_search(search);
+    set_search_methods({.helicopters = search});
     pf::seed_random(seed);
     std::vector<uint64_t> hashes;
     for (int f = 0; f < FRAMES; ++f) {
@@ -40,7 +40,7 @@ std::vector<uint64_t> run(HelicopterSearch search, uint64_t seed) {
         hashes.push_back(worldgen::helicopter_field_hash());
     }
     hashes.push_back(uint64_t(pf::random(1 << 20)));
-    set_helicopter_search(HelicopterSearch::Indexed);
+    set_search_methods({.helicopters = SearchMethod::Game});
     return hashes;
 }
 
@@ -50,7 +50,7 @@ TEST_P(HelicopterSearchEquivalence, IndexedEqualsPlain) {
     GameHarness game;
     ASSERT_TRUE(game.started());
     clear_helicopter_world();
-    const std::vector<uint64_t> plain = run(HelicopterSearch::Plain, GetParam());
+    const std::vector<uint64_t> plain = run(SearchMethod::Plain, GetParam());
     const int bullets_left = count_list(bullet_list),
               helicopters_left = count_list(helicopter_list);
     // A helicopter standing on the ground ends its frame level and without
@@ -58,7 +58,7 @@ TEST_P(HelicopterSearchEquivalence, IndexedEqualsPlain) {
     int landed = 0;
     for (const HelicopterRecord& h : helicopter_list)
         landed += h.horizontal_speed == 0 && h.tilt == 0;
-    const std::vector<uint64_t> indexed = run(HelicopterSearch::Indexed, GetParam());
+    const std::vector<uint64_t> indexed = run(SearchMethod::Game, GetParam());
     EXPECT_EQ(indexed, plain);
     // The worlds saw hits and landings, not only misses.
     EXPECT_LT(bullets_left, 1500);
@@ -158,9 +158,9 @@ struct BattleRun {
     int bullets_fired = 0, rockets_fired = 0, riders_counted = 0, targets_found = 0;
 };
 
-BattleRun run_battle(HelicopterSearch search, const Battle& battle) {
+BattleRun run_battle(SearchMethod search, const Battle& battle) {
     make_battle(battle);
-    set_helicopter_search(search);
+    set_search_methods({.helicopters = search});
     pf::seed_random(battle.seed);
     scan_range = 0;
     // Where the shots' lists stand before the pass: shots fired before any
@@ -181,7 +181,7 @@ BattleRun run_battle(HelicopterSearch search, const Battle& battle) {
         }
     }
     run.hashes.push_back(uint64_t(pf::random(1 << 20)));
-    set_helicopter_search(HelicopterSearch::Indexed);
+    set_search_methods({.helicopters = SearchMethod::Game});
     return run;
 }
 
@@ -191,8 +191,8 @@ TEST_P(HelicopterBattleEquivalence, IndexedEqualsPlain) {
     GameHarness game;
     ASSERT_TRUE(game.started());
     clear_helicopter_world();
-    const BattleRun plain = run_battle(HelicopterSearch::Plain, GetParam());
-    const BattleRun indexed = run_battle(HelicopterSearch::Indexed, GetParam());
+    const BattleRun plain = run_battle(SearchMethod::Plain, GetParam());
+    const BattleRun indexed = run_battle(SearchMethod::Game, GetParam());
     EXPECT_EQ(indexed.hashes, plain.hashes);
     // The pilots fought: they found targets, counted riders, and fired into
     // the lists during the pass.

@@ -7,7 +7,7 @@
 #include "core/world.h"
 
 #include "simulation/helicopter_requests.h"
-#include "simulation/helicopter_search.h"
+#include "simulation/search_methods.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/projectile_world.h"
@@ -30,7 +30,7 @@ void clear_helicopter_world() {
     clear_list(rocket_list);
     clear_list(smoke_list);
     clear_helicopter_requests();
-    set_helicopter_search(HelicopterSearch::Indexed);
+    set_search_methods({.helicopters = SearchMethod::Game});
 }
 
 HelicopterRecord& add_flying_helicopter(float x, float y, const std::string& model, int team) {

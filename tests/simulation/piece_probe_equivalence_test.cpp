@@ -14,6 +14,7 @@
 #include "core/images.h"
 #include "core/world.h"
 
+#include "simulation/search_methods.h"
 #include "simulation/soldier_probes.h"
 #include "simulation/soldier_steps.h"
 
@@ -22,6 +23,11 @@
 #include "tests/support/game_harness.h"
 
 namespace {
+
+constexpr SearchMethods GAME_PROBES{};
+constexpr SearchMethods PLAIN_PROBES{.probe_triangles = SearchMethod::Plain,
+                                     .probe_pieces = SearchMethod::Plain};
+constexpr SearchMethods PLAIN_PIECES{.probe_pieces = SearchMethod::Plain};
 
 using FiveFlags = std::array<int, 5>;  // feet, upper feet, head, left, right
 
@@ -36,8 +42,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
     return out << " piece " << o.current_piece << " triangle " << o.current_triangle;
 }
 
-Outcome probe_with(ProbeMethod method, float x, float y) {
-    set_probe_method(method);
+Outcome probe_with(const SearchMethods& method, float x, float y) {
+    set_search_methods(method);
     SoldierRecord s;
     s.x = x;
     s.y = y;
@@ -45,7 +51,7 @@ Outcome probe_with(ProbeMethod method, float x, float y) {
     select_element(terrain_piece_list, 0);
     select_element(triangle_list, 0);
     probe_soldier_terrain(s);
-    set_probe_method(ProbeMethod::Indexed);
+    set_search_methods(GAME_PROBES);
     return {{on_ground, sunk, head_blocked, left_blocked, right_blocked},
             list_index(terrain_piece_list),
             list_index(triangle_list)};
@@ -57,7 +63,7 @@ class PieceProbeEquivalence : public ::testing::Test {
         ASSERT_TRUE(game.started());
         clear_soldier_world();
     }
-    void TearDown() override { set_probe_method(ProbeMethod::Indexed); }
+    void TearDown() override { set_search_methods(GAME_PROBES); }
     GameHarness game;
 };
 
@@ -114,10 +120,10 @@ TEST_F(PieceProbeEquivalence, TheGridAndMasksGiveThePlainFlagsAsTheWorldChanges)
             for (int i = 0; i < 200; ++i) {
                 float x, y;
                 random_position(r, x, y);
-                const Outcome plain = probe_with(ProbeMethod::Plain, x, y);
-                ASSERT_EQ(probe_with(ProbeMethod::Indexed, x, y), plain)
+                const Outcome plain = probe_with(PLAIN_PROBES, x, y);
+                ASSERT_EQ(probe_with(GAME_PROBES, x, y), plain)
                     << "world " << world << " frame " << frame << " at " << x << ", " << y;
-                ASSERT_EQ(probe_with(ProbeMethod::PlainPieces, x, y), plain)
+                ASSERT_EQ(probe_with(PLAIN_PIECES, x, y), plain)
                     << "plain pieces, world " << world << " frame " << frame;
                 ++positions;
                 touching += plain.flags != FiveFlags{};
@@ -137,22 +143,22 @@ TEST_F(PieceProbeEquivalence, ChangesAreSeenByTheNextProbe) {
     TerrainPieceRecord& piece = add_ground_piece(5, 100, 100, 200, 100, 50);
     prepare_soldier_probes();
     // Feet image at y + 33 meets row 50 of the piece at y 117.
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 150, 117).flags[0], 1);
+    EXPECT_EQ(probe_with(GAME_PROBES, 150, 117).flags[0], 1);
 
     // A crater under the feet.
     const int image = 5 + 1000;
     ASSERT_TRUE(pf::start_drawing(pf::sprite_output(image)));
     pf::draw_box(40, 45, 40, 20, COLOUR_KEY_MAGENTA);
     pf::stop_drawing();
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 150, 117), probe_with(ProbeMethod::Plain, 150, 117));
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 150, 117).flags[0], 0);
+    EXPECT_EQ(probe_with(GAME_PROBES, 150, 117), probe_with(PLAIN_PROBES, 150, 117));
+    EXPECT_EQ(probe_with(GAME_PROBES, 150, 117).flags[0], 0);
 
     // The piece moved away and another one came.
     piece.x = 2000;
     add_ground_piece(6, 120, 110, 100, 100, 0);
     prepare_soldier_probes();
-    const Outcome moved = probe_with(ProbeMethod::Indexed, 150, 117);
-    EXPECT_EQ(moved, probe_with(ProbeMethod::Plain, 150, 117));
+    const Outcome moved = probe_with(GAME_PROBES, 150, 117);
+    EXPECT_EQ(moved, probe_with(PLAIN_PROBES, 150, 117));
     EXPECT_EQ(moved.flags, (FiveFlags{1, 1, 1, 1, 1}));
     EXPECT_EQ(moved.current_piece, 1);
 
@@ -162,19 +168,19 @@ TEST_F(PieceProbeEquivalence, ChangesAreSeenByTheNextProbe) {
     wide.width = 100;
     wide.height = 100;
     prepare_soldier_probes();
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 2000, 1050).flags, FiveFlags{});
+    EXPECT_EQ(probe_with(GAME_PROBES, 2000, 1050).flags, FiveFlags{});
     wide.width = 1400;
     prepare_soldier_probes();
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 2000, 1050).flags, (FiveFlags{1, 1, 1, 1, 1}));
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 1050, 2000).flags, FiveFlags{});
+    EXPECT_EQ(probe_with(GAME_PROBES, 2000, 1050).flags, (FiveFlags{1, 1, 1, 1, 1}));
+    EXPECT_EQ(probe_with(GAME_PROBES, 1050, 2000).flags, FiveFlags{});
     wide.height = 1400;
     prepare_soldier_probes();
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 1050, 2000).flags, (FiveFlags{1, 1, 1, 1, 1}));
+    EXPECT_EQ(probe_with(GAME_PROBES, 1050, 2000).flags, (FiveFlags{1, 1, 1, 1, 1}));
 
     clear_list(terrain_piece_list);
     prepare_soldier_probes();
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 150, 117).flags, FiveFlags{});
-    EXPECT_EQ(probe_with(ProbeMethod::Indexed, 150, 117).current_piece, -1);
+    EXPECT_EQ(probe_with(GAME_PROBES, 150, 117).flags, FiveFlags{});
+    EXPECT_EQ(probe_with(GAME_PROBES, 150, 117).current_piece, -1);
 }
 
 }  // namespace

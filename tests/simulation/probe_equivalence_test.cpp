@@ -10,6 +10,7 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/search_methods.h"
 #include "simulation/soldier_probes.h"
 #include "simulation/soldier_steps.h"
 
@@ -141,9 +142,10 @@ TEST(ProbeEquivalence, TheGridGivesThePlainWalksFlagsOnRandomWorlds) {
             const FiveFlags expected = plain_probes(x, y);
             ASSERT_EQ(game_probes(x, y), expected) << "world " << world << " at " << x << ", " << y;
             // The game's own plain walk, kept for the bench and the tests.
-            set_probe_method(ProbeMethod::Plain);
+            set_search_methods(
+                {.probe_triangles = SearchMethod::Plain, .probe_pieces = SearchMethod::Plain});
             const FiveFlags plain = game_probes(x, y);
-            set_probe_method(ProbeMethod::Indexed);
+            set_search_methods({});
             ASSERT_EQ(plain, expected) << "plain, world " << world << " at " << x << ", " << y;
             ++positions;
             if (expected == FiveFlags{}) continue;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "simulation/route_search.h"
+#include "simulation/search_methods.h"
 
 // No waypoints, no links anywhere in the matrix.
 void clear_waypoints();
@@ -22,6 +23,6 @@ constexpr float soldier_y_at(float y) {
     return y - 16;
 }
 
-inline void PrintTo(RouteSearchMethod method, std::ostream* out) {
-    *out << (method == RouteSearchMethod::Fast ? "fast" : "literal");
+inline void PrintTo(SearchMethod method, std::ostream* out) {
+    *out << (method == SearchMethod::Game ? "game" : "plain");
 }

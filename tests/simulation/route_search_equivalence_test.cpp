@@ -1,4 +1,4 @@
-// The fast route search against the literal one: on random graphs (sizes up
+// The fast route search against the plain one: on random graphs (sizes up
 // to 300 waypoints, sparse and dense, one-way links, several parts so that
 // goals can be out of reach, start = goal) both must leave the same route,
 // route_step, counters, search arrays, links and random generator.
@@ -15,6 +15,7 @@
 
 #include "simulation/passes.h"
 #include "simulation/route_search.h"
+#include "simulation/search_methods.h"
 
 #include "tests/simulation/route_graphs.h"
 #include "tests/simulation/soldier_world.h"
@@ -174,7 +175,7 @@ class RouteSearchEquivalence : public ::testing::Test {
         ASSERT_TRUE(game.started());
         clear_soldier_world();
     }
-    void TearDown() override { set_route_search_method(RouteSearchMethod::Fast); }
+    void TearDown() override { set_search_methods({.routes = SearchMethod::Game}); }
     GameHarness game;
 };
 
@@ -202,17 +203,17 @@ TEST_F(RouteSearchEquivalence, RandomGraphs) {
         const SearchState before = take_state(s, false);
         const uint64_t seed = rng();
         pf::seed_random(seed);
-        search_route_literal(s);
-        const SearchState literal = take_state(s, true);
+        search_route_plain(s);
+        const SearchState plain = take_state(s, true);
         restore_state(s, before);
         pf::seed_random(seed);
         search_route_fast(s);
         const SearchState fast = take_state(s, true);
-        ASSERT_TRUE(literal == fast) << difference(literal, fast);
+        ASSERT_TRUE(plain == fast) << difference(plain, fast);
 
-        if (literal.counters[0] == literal.counters[1]) ++same_start_and_goal;
-        if (literal.route_step >= 0) ++reached;
-        if (literal.counters[4] > last * last) ++given_up;
+        if (plain.counters[0] == plain.counters[1]) ++same_start_and_goal;
+        if (plain.route_step >= 0) ++reached;
+        if (plain.counters[4] > last * last) ++given_up;
     }
     // The cases cover what they should.
     EXPECT_GT(reached, 100);
@@ -240,13 +241,13 @@ TEST_F(RouteSearchEquivalence, RandomTraceBacks) {
         const SearchState before = take_state(s, false);
         const uint64_t seed = rng();
         pf::seed_random(seed);
-        trace_route_literal(s.route_id, s.route_step);
-        const SearchState literal = take_state(s, true);
+        trace_route_plain(s.route_id, s.route_step);
+        const SearchState plain = take_state(s, true);
         restore_state(s, before);
         pf::seed_random(seed);
         trace_route_fast(s.route_id, s.route_step);
         const SearchState fast = take_state(s, true);
-        ASSERT_TRUE(literal == fast) << difference(literal, fast);
+        ASSERT_TRUE(plain == fast) << difference(plain, fast);
     }
 }
 
@@ -278,13 +279,13 @@ TEST_F(RouteSearchEquivalence, WaypointsAtEqualDistance) {
         s.route_step = -1;
         const SearchState before = take_state(s, false);
         const uint64_t seed = seed_drawing_first(waypoint_last, goal);
-        search_route_literal(s);
-        const SearchState literal = take_state(s, true);
+        search_route_plain(s);
+        const SearchState plain = take_state(s, true);
         restore_state(s, before);
         pf::seed_random(seed);
         search_route_fast(s);
         const SearchState fast = take_state(s, true);
-        ASSERT_TRUE(literal == fast) << difference(literal, fast);
+        ASSERT_TRUE(plain == fast) << difference(plain, fast);
     }
 }
 
@@ -301,7 +302,7 @@ struct Walk {
 
 class RouteSearchInPlay : public RouteSearchEquivalence {
   protected:
-    Walk walk(RouteSearchMethod method) {
+    Walk walk(SearchMethod method) {
         clear_soldier_world();
         make_probe_images();
         clear_waypoints();
@@ -319,7 +320,7 @@ class RouteSearchInPlay : public RouteSearchEquivalence {
             s.route_id = int16_t(i);
             for (int k = 0; k < route_table.columns(); ++k) route_table.at(i, k) = 0;
         }
-        set_route_search_method(method);
+        set_search_methods({.routes = method});
         pf::seed_random(4242);
         Walk result;
         for (int frame = 0; frame < 300; ++frame) {
@@ -338,14 +339,14 @@ class RouteSearchInPlay : public RouteSearchEquivalence {
 };
 
 TEST_F(RouteSearchInPlay, BothMethodsWalkTheSameWay) {
-    const Walk literal = walk(RouteSearchMethod::Literal);
-    const Walk fast = walk(RouteSearchMethod::Fast);
-    ASSERT_FALSE(literal.routes.empty());
-    EXPECT_EQ(literal.positions, fast.positions);
-    EXPECT_EQ(literal.routes, fast.routes);
-    EXPECT_EQ(literal.next_draws, fast.next_draws);
+    const Walk plain = walk(SearchMethod::Plain);
+    const Walk fast = walk(SearchMethod::Game);
+    ASSERT_FALSE(plain.routes.empty());
+    EXPECT_EQ(plain.positions, fast.positions);
+    EXPECT_EQ(plain.routes, fast.routes);
+    EXPECT_EQ(plain.next_draws, fast.next_draws);
     // They do walk routes.
     int walking = 0;
-    for (int32_t step : literal.routes) walking += step >= 0;
-    EXPECT_GT(walking, int(literal.routes.size()) / 2);
+    for (int32_t step : plain.routes) walking += step >= 0;
+    EXPECT_GT(walking, int(plain.routes.size()) / 2);
 }

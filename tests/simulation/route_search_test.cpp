@@ -1,5 +1,5 @@
 // The route search on small graphs, by both methods, and the fast method
-// against the literal one on many random graphs: the same route, counters,
+// against the plain one on many random graphs: the same route, counters,
 // search arrays, links and random draws.
 #include "simulation/route_search.h"
 
@@ -15,6 +15,8 @@
 #include "platform/clock.h"
 
 #include "core/world.h"
+
+#include "simulation/search_methods.h"
 
 #include "tests/simulation/route_graphs.h"
 #include "tests/simulation/soldier_world.h"
@@ -33,14 +35,14 @@ class RouteWorld : public ::testing::Test {
         soldier.route_id = ROUTE;
         soldier.route_step = -1;
     }
-    void TearDown() override { set_route_search_method(RouteSearchMethod::Fast); }
+    void TearDown() override { set_search_methods({.routes = SearchMethod::Game}); }
     void place_soldier_at(float x, float y) {
         soldier.x = soldier_x_at(x);
         soldier.y = soldier_y_at(y);
     }
-    void search_for_goal(int32_t goal, RouteSearchMethod method) {
+    void search_for_goal(int32_t goal, SearchMethod method) {
         seed_drawing_first(waypoint_last, goal);
-        set_route_search_method(method);
+        set_search_methods({.routes = method});
         search_route(soldier);
     }
     std::vector<int> route_cells(int count) const {
@@ -52,13 +54,13 @@ class RouteWorld : public ::testing::Test {
     SoldierRecord soldier;
 };
 
-class RouteSearch : public RouteWorld, public ::testing::WithParamInterface<RouteSearchMethod> {
+class RouteSearch : public RouteWorld, public ::testing::WithParamInterface<SearchMethod> {
   protected:
     void search_for_goal(int32_t goal) { RouteWorld::search_for_goal(goal, GetParam()); }
 };
 
-std::string method_name(const ::testing::TestParamInfo<RouteSearchMethod>& info) {
-    return info.param == RouteSearchMethod::Fast ? "Fast" : "Literal";
+std::string method_name(const ::testing::TestParamInfo<SearchMethod>& info) {
+    return info.param == SearchMethod::Game ? "Game" : "Plain";
 }
 
 // A row of five waypoints 100 px apart.
@@ -164,10 +166,10 @@ TEST_P(RouteSearch, ATraceThroughWaypointsWithoutLabelledNeighboursStillEnds) {
     route_search_label[3] = 1;
     pf::seed_random(11);
     int16_t route_step = -1;
-    if (GetParam() == RouteSearchMethod::Fast)
+    if (GetParam() == SearchMethod::Game)
         trace_route_fast(ROUTE, route_step);
     else
-        trace_route_literal(ROUTE, route_step);
+        trace_route_plain(ROUTE, route_step);
     const int32_t next = pf::random(1000000);
     pf::seed_random(11);
     EXPECT_EQ(next, pf::random(1000000));  // no draw without neighbours
@@ -213,7 +215,7 @@ void PrintTo(const SameStartAndGoal& c, std::ostream* out) {
 
 class RouteSearchSameStartAndGoal
     : public RouteWorld,
-      public ::testing::WithParamInterface<std::tuple<RouteSearchMethod, SameStartAndGoal>> {};
+      public ::testing::WithParamInterface<std::tuple<SearchMethod, SameStartAndGoal>> {};
 
 TEST_P(RouteSearchSameStartAndGoal, WalksToTheStartOnlyFromFurtherThan15Pixels) {
     const auto [method, c] = GetParam();
@@ -235,19 +237,16 @@ const SameStartAndGoal SAME_START_AND_GOAL[] = {
     {"Exactly15", 15.0f, -1, 0, 4 * 4 + 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RouteSearchSameStartAndGoal,
-                         ::testing::Combine(::testing::Values(RouteSearchMethod::Fast,
-                                                              RouteSearchMethod::Literal),
-                                            ::testing::ValuesIn(SAME_START_AND_GOAL)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == RouteSearchMethod::Fast
-                                                    ? "Fast"
-                                                    : "Literal") +
-                                    std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouteSearchSameStartAndGoal,
+    ::testing::Combine(::testing::Values(SearchMethod::Game, SearchMethod::Plain),
+                       ::testing::ValuesIn(SAME_START_AND_GOAL)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == SearchMethod::Game ? "Game" : "Plain") +
+               std::get<1>(info.param).name;
+    });
 
 INSTANTIATE_TEST_SUITE_P(Methods, RouteSearch,
-                         ::testing::Values(RouteSearchMethod::Fast, RouteSearchMethod::Literal),
-                         method_name);
+                         ::testing::Values(SearchMethod::Game, SearchMethod::Plain), method_name);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/world.h"
 
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_keys.h"
 #include "simulation/soldier_probes.h"
 
@@ -22,6 +23,10 @@
 #include "tools/worldgen/soldier_hash.h"
 
 namespace {
+
+constexpr SearchMethods GAME_PROBES{};
+constexpr SearchMethods PLAIN_PROBES{.probe_triangles = SearchMethod::Plain,
+                                     .probe_pieces = SearchMethod::Plain};
 
 constexpr float WORLD_W = 2500, WORLD_H = 1200;
 constexpr int FRAMES = 300;
@@ -64,12 +69,12 @@ void build_world(RandomPieces& r) {
 // The hashes of FRAMES frames with the probes found the given way. The keys,
 // the mouse and the changes between frames follow their own seeds, the same
 // for both ways.
-std::vector<uint64_t> run_frames(ProbeMethod method) {
+std::vector<uint64_t> run_frames(const SearchMethods& method) {
     RandomPieces world(42);
     build_world(world);
     RandomPieces changes(4242);
     pf::seed_random(99);
-    set_probe_method(method);
+    set_search_methods(method);
     std::vector<uint64_t> hashes;
     const int keys[] = {KEY_WALK_LEFT, KEY_WALK_RIGHT, KEY_JUMP};
     for (int frame = 0; frame < FRAMES; ++frame) {
@@ -86,7 +91,7 @@ std::vector<uint64_t> run_frames(ProbeMethod method) {
         update_soldiers();
         hashes.push_back(world_hash());
     }
-    set_probe_method(ProbeMethod::Indexed);
+    set_search_methods(GAME_PROBES);
     for (int key : keys) pf::script_key_up(key);
     pf::examine_keyboard();
     return hashes;
@@ -101,9 +106,9 @@ int soldiers_standing() {
 TEST(SoldierPassEquivalence, TheGridsAndMasksGiveThePlainWorldFrameByFrame) {
     GameHarness game;
     ASSERT_TRUE(game.started());
-    const std::vector<uint64_t> plain = run_frames(ProbeMethod::Plain);
+    const std::vector<uint64_t> plain = run_frames(PLAIN_PROBES);
     const int plain_standing = soldiers_standing();
-    const std::vector<uint64_t> indexed = run_frames(ProbeMethod::Indexed);
+    const std::vector<uint64_t> indexed = run_frames(GAME_PROBES);
     ASSERT_EQ(indexed.size(), plain.size());
     for (size_t f = 0; f < plain.size(); ++f) ASSERT_EQ(indexed[f], plain[f]) << "frame " << f;
     EXPECT_EQ(soldiers_standing(), plain_standing);

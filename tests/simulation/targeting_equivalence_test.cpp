@@ -22,6 +22,7 @@
 #include "geometry/geometry.h"
 
 #include "simulation/line_of_sight.h"
+#include "simulation/search_methods.h"
 #include "simulation/soldier_steps.h"
 #include "simulation/soldier_targeting.h"
 
@@ -153,13 +154,13 @@ Outcome outcome() {
     return o;
 }
 
-Outcome run_steps(const Shape& shape, unsigned seed, TargetingMethod method, int steps) {
+Outcome run_steps(const Shape& shape, unsigned seed, SearchMethod method, int steps) {
     RandomWorld world(shape, seed);
     world.build();
-    set_targeting_method(method);
+    set_search_methods({.targeting = method, .sight_lines = method});
     pf::seed_random(seed);
     for (int i = 0; i < steps; ++i) target_soldiers();
-    set_targeting_method(TargetingMethod::Indexed);
+    set_search_methods({.targeting = SearchMethod::Game, .sight_lines = SearchMethod::Game});
     return outcome();
 }
 
@@ -175,8 +176,8 @@ TEST_F(TargetingEquivalence, TheGridGivesThePlainWalksTargetsOnRandomWorlds) {
         for (unsigned seed = 1; seed <= 8; ++seed) {
             // Three steps: the later ones start from rounded positions and
             // riders already seated (or jumped out).
-            const Outcome indexed = run_steps(shape, seed, TargetingMethod::Indexed, 3);
-            const Outcome plain = run_steps(shape, seed, TargetingMethod::Plain, 3);
+            const Outcome indexed = run_steps(shape, seed, SearchMethod::Game, 3);
+            const Outcome plain = run_steps(shape, seed, SearchMethod::Plain, 3);
             ASSERT_EQ(indexed, plain) << shape.name << " seed " << seed;
             found += indexed.found;
             units += shape.soldiers;
@@ -305,13 +306,14 @@ TEST_F(TargetingEquivalence, EnemiesAcrossACellBorderOfTheSoldiersGrid) {
                     const float x = axis == 0 ? border : 7, y = axis == 0 ? 7 : border;
                     add_soldier(x, y, "a", 1);
                     add_soldier(x + (axis == 0 ? offset : 0), y + (axis == 0 ? 0 : offset), "b", 2);
-                    set_targeting_method(m == 0 ? TargetingMethod::Indexed
-                                                : TargetingMethod::Plain);
+                    const SearchMethod way = m == 0 ? SearchMethod::Game : SearchMethod::Plain;
+                    set_search_methods({.targeting = way, .sight_lines = way});
                     pf::seed_random(7);
                     target_soldiers();
                     outcomes[m] = outcome();
                 }
-                set_targeting_method(TargetingMethod::Indexed);
+                set_search_methods(
+                    {.targeting = SearchMethod::Game, .sight_lines = SearchMethod::Game});
                 ASSERT_EQ(outcomes[0], outcomes[1])
                     << "border " << border << " offset " << offset << " axis " << axis;
                 found += outcomes[0].found;
@@ -341,11 +343,11 @@ TEST_F(TargetingEquivalence, OneSightLineGivesThePlainWalksAnswer) {
         if (i % 5 == 2) by = ay;
         if (i % 17 == 0) bx = ax, by = ay;
         reset_list(triangle_list);
-        set_sight_method(SightMethod::Plain);
+        set_search_methods({.sight_lines = SearchMethod::Plain});
         const bool plain = sight_is_free(ax, ay, bx, by);
         const int32_t plain_blocked = sight_blocked, plain_current = list_index(triangle_list);
         reset_list(triangle_list);
-        set_sight_method(SightMethod::Indexed);
+        set_search_methods({.sight_lines = SearchMethod::Game});
         const bool indexed = sight_is_free(ax, ay, bx, by);
         ASSERT_EQ(indexed, plain) << "from " << ax << "," << ay << " to " << bx << "," << by;
         ASSERT_EQ(sight_blocked, plain_blocked);

@@ -17,6 +17,7 @@
 
 #include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 #include "simulation/triangle_points.h"
 
 #include "tests/simulation/effects_world.h"
@@ -87,7 +88,7 @@ class TrianglePointEquivalence : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(game.started()); }
     void TearDown() override {
-        set_triangle_point_method(TrianglePointMethod::Indexed);
+        set_search_methods({.triangle_points = SearchMethod::Game});
         clear_effects_world();
         clear_list(triangle_list);
     }
@@ -99,9 +100,9 @@ struct Asked {
     int32_t current;
 };
 
-Asked ask(TrianglePointMethod method, std::vector<TrianglePoint> points, TriangleCorners corners,
+Asked ask(SearchMethod method, std::vector<TrianglePoint> points, TriangleCorners corners,
           TriangleMaterials materials) {
-    set_triangle_point_method(method);
+    set_search_methods({.triangle_points = method});
     reset_list(triangle_list);
     find_points_in_triangles(points.data(), int(points.size()), corners, materials);
     return {points, triangle_list.index()};
@@ -129,8 +130,8 @@ TEST_F(TrianglePointEquivalence, TheGridGivesThePlainWalksFlagsOnRandomWorlds) {
                 }
                 const TriangleCorners corners = CORNERS[world.pick(0, 1)];
                 const TriangleMaterials materials = MATERIALS[world.pick(0, 1)];
-                const Asked plain = ask(TrianglePointMethod::Plain, asked, corners, materials);
-                const Asked indexed = ask(TrianglePointMethod::Indexed, asked, corners, materials);
+                const Asked plain = ask(SearchMethod::Plain, asked, corners, materials);
+                const Asked indexed = ask(SearchMethod::Game, asked, corners, materials);
                 ASSERT_EQ(indexed.current, plain.current);
                 for (size_t k = 0; k < asked.size(); ++k, ++points) {
                     ASSERT_EQ(indexed.points[k].inside, plain.points[k].inside)
@@ -148,7 +149,7 @@ TEST_F(TrianglePointEquivalence, TheGridGivesThePlainWalksFlagsOnRandomWorlds) {
 // Blood drops falling, corpses lying and bleeding, grenades, rockets and
 // guided missiles flying, packages and mounted guns falling among the
 // triangles, some passes of each: the same lists, draws and current triangle.
-uint64_t run_passes(const Shape& shape, unsigned seed, TrianglePointMethod method) {
+uint64_t run_passes(const Shape& shape, unsigned seed, SearchMethod method) {
     clear_projectile_world();
     clear_effects_world();
     simulation_running = 1;
@@ -188,7 +189,7 @@ uint64_t run_passes(const Shape& shape, unsigned seed, TrianglePointMethod metho
             }
         }
     }
-    set_triangle_point_method(method);
+    set_search_methods({.triangle_points = method});
     pf::seed_random(seed);
     uint64_t hash = worldgen::HASH_START;
     for (int frame = 0; frame < 6; ++frame) {
@@ -218,8 +219,8 @@ uint64_t run_passes(const Shape& shape, unsigned seed, TrianglePointMethod metho
 TEST_F(TrianglePointEquivalence, ThePassesLeaveThePlainWalksWorld) {
     for (const Shape& shape : SHAPES)
         for (unsigned seed = 1; seed <= 3; ++seed)
-            ASSERT_EQ(run_passes(shape, seed, TrianglePointMethod::Indexed),
-                      run_passes(shape, seed, TrianglePointMethod::Plain))
+            ASSERT_EQ(run_passes(shape, seed, SearchMethod::Game),
+                      run_passes(shape, seed, SearchMethod::Plain))
                 << shape.name << " seed " << seed;
 }
 
