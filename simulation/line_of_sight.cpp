@@ -1,11 +1,11 @@
 #include "simulation/line_of_sight.h"
 
 #include "core/numeric.h"
+#include "core/sight_lines.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
 
 #include "geometry/geometry.h"
-#include "geometry/sight_lines.h"
 
 #include "simulation/list_append.h"
 

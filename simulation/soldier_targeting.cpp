@@ -19,10 +19,10 @@
 #include "platform/workers.h"
 
 #include "core/numeric.h"
+#include "core/sight_lines.h"
 #include "core/world.h"
 
 #include "geometry/geometry.h"
-#include "geometry/sight_lines.h"
 
 #include "simulation/line_of_sight.h"
 #include "simulation/passenger_count.h"

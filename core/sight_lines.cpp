@@ -1,4 +1,4 @@
-#include "geometry/sight_lines.h"
+#include "core/sight_lines.h"
 
 #include <algorithm>
 #include <cmath>
