@@ -29,8 +29,8 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/bullet_pass.h"
 #include "simulation/passes.h"
+#include "simulation/projectiles/bullet_pass.h"
 
 #include "bench/bench_support.h"
 #include "tools/worldgen/ground_band.h"

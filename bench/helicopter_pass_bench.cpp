@@ -21,7 +21,7 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_search.h"
+#include "simulation/helicopters/helicopter_search.h"
 #include "simulation/passes.h"
 
 #include "bench/bench_support.h"

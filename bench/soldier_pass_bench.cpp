@@ -30,8 +30,8 @@
 #include "core/world.h"
 
 #include "simulation/passes.h"
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_probes.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "bench/bench_support.h"
 #include "tools/worldgen/ground_band.h"

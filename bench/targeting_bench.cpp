@@ -25,9 +25,9 @@
 
 #include "core/world.h"
 
-#include "simulation/line_of_sight.h"
-#include "simulation/soldier_steps.h"
-#include "simulation/soldier_targeting.h"
+#include "simulation/soldiers/soldier_steps.h"
+#include "simulation/targeting/line_of_sight.h"
+#include "simulation/targeting/soldier_targeting.h"
 
 #include "bench/bench_support.h"
 #include "tools/worldgen/ground_band.h"

@@ -17,7 +17,7 @@
 #include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
 
-#include "simulation/soldier_requests.h"
+#include "simulation/soldiers/soldier_requests.h"
 
 #include "rendering/hud.h"
 

@@ -6,8 +6,8 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/helicopter_requests.h"
-#include "simulation/helicopter_search.h"
+#include "simulation/helicopters/helicopter_requests.h"
+#include "simulation/helicopters/helicopter_search.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/projectile_world.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "simulation/route_search.h"
+#include "simulation/routes/route_search.h"
 
 // No waypoints, no links anywhere in the matrix.
 void clear_waypoints();

@@ -12,8 +12,8 @@
 #include "core/world.h"
 
 #include "simulation/passes.h"
-#include "simulation/soldier_keys.h"
-#include "simulation/soldier_probes.h"
+#include "simulation/soldiers/soldier_keys.h"
+#include "simulation/soldiers/soldier_probes.h"
 
 #include "tests/simulation/random_pieces.h"
 #include "tests/simulation/soldier_world.h"

@@ -15,9 +15,9 @@
 #include "core/records.h"
 #include "core/world.h"
 
-#include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
-#include "simulation/triangle_points.h"
+#include "simulation/terrain/effect_contacts.h"
+#include "simulation/terrain/triangle_points.h"
 
 #include "tests/simulation/effects_world.h"
 #include "tests/simulation/projectile_world.h"

@@ -1,0 +1,19 @@
+#include "simulation/soldiers/soldier_requests.h"
+
+int32_t request_move = 0;
+int32_t request_jump = 0;
+int32_t request_select = 0;
+int32_t request_fire = 0;
+int32_t request_board = 0;
+int32_t request_weapon = 0;
+int32_t not_team1_seen = 0;
+
+void reset_soldier_requests() {
+    request_move = 0;
+    request_jump = 0;
+    request_select = 0;
+    request_fire = 0;
+    request_board = 0;
+    request_weapon = 0;
+    not_team1_seen = 0;
+}
