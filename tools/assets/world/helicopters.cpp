@@ -1,6 +1,6 @@
 #include "tools/assets/common/asset_output.h"
 #include "tools/assets/world/families.h"
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
 namespace world {
 

@@ -1,6 +1,6 @@
 // The three helicopter models and their gun turrets.
 #pragma once
-#include "tools/assets/world/heli_common.h"
+#include "tools/assets/world/helicopter_common.h"
 
 namespace world::heli {
 

@@ -2,7 +2,7 @@
 // tail rotor images.
 #include <cmath>
 
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
 namespace world::heli {
 

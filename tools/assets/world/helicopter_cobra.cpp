@@ -1,7 +1,7 @@
 // "cobra": a slim attack helicopter in two-tone camouflage. Tandem canopy
 // (the seat the game fills is the front one, the rear pilot is painted in),
 // stub wings with rocket pods, chin turret mount, skids and a swept fin.
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
 namespace world::heli {
 

@@ -1,7 +1,7 @@
 // "Schweizer": a small light helicopter, a big glass bubble over one seat, an
 // open engine bay behind it, a thin tail boom and tall skid legs. Painted in
 // civilian cream with a red stripe so that it cannot be taken for the others.
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
 namespace world::heli {
 

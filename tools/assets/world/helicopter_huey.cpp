@@ -1,7 +1,7 @@
 // "huey": a utility helicopter. Boxy cabin with the sliding door open on a
 // dark troop bay, big windscreen, skids, a long tail boom ending in the fin
 // that carries the separately drawn tail rotor.
-#include "tools/assets/world/heli_models.h"
+#include "tools/assets/world/helicopter_models.h"
 
 namespace world::heli {
 

@@ -1,4 +1,4 @@
-#include "tools/assets/world/heli_common.h"
+#include "tools/assets/world/helicopter_common.h"
 
 #include <cmath>
 
