@@ -60,7 +60,7 @@
 
 #include "simulation/passes.h"
 #include "simulation/search_methods.h"
-#include "simulation/weapons.h"
+#include "simulation/weapons/weapons.h"
 
 #include "bench/bench_support.h"
 #include "bench/compare.h"

@@ -27,8 +27,8 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/bullet_pass.h"
 #include "simulation/passes.h"
+#include "simulation/projectiles/bullet_pass.h"
 #include "simulation/search_methods.h"
 
 #include "bench/bench_support.h"

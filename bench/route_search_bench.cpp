@@ -19,7 +19,7 @@
 
 #include "core/world.h"
 
-#include "simulation/route_search.h"
+#include "simulation/routes/route_search.h"
 
 #include "bench/bench_support.h"
 #include "bench/compare.h"

@@ -30,8 +30,8 @@
 
 #include "simulation/passes.h"
 #include "simulation/search_methods.h"
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_probes.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "bench/bench_support.h"
 #include "bench/compare.h"

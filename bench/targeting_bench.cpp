@@ -25,10 +25,10 @@
 
 #include "core/world.h"
 
-#include "simulation/line_of_sight.h"
 #include "simulation/search_methods.h"
-#include "simulation/soldier_steps.h"
-#include "simulation/soldier_targeting.h"
+#include "simulation/soldiers/soldier_steps.h"
+#include "simulation/targeting/line_of_sight.h"
+#include "simulation/targeting/soldier_targeting.h"
 
 #include "bench/bench_support.h"
 #include "bench/compare.h"

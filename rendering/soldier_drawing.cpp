@@ -8,7 +8,7 @@
 #include "core/numeric.h"
 #include "core/world.h"
 
-#include "simulation/weapons.h"
+#include "simulation/weapons/weapons.h"
 
 #include "rendering/soldier_aim.h"
 #include "rendering/units_drawing.h"

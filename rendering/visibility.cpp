@@ -1,16 +1,15 @@
 #include "rendering/visibility.h"
 
 #include "core/numeric.h"
+#include "core/sight_lines.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
-
-#include "geometry/sight_lines.h"
 
 // [SECTION] culling
 // [SECTION] the hiding tests
 
 // The triangles near a sight line are found through the shared grid
-// (geometry/sight_lines.h).
+// (core/sight_lines.h).
 
 // [SECTION] culling
 

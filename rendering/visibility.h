@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "geometry/sight_lines.h"
+#include "core/sight_lines.h"
 
 // Culling margins around the screen, in pixels, by pass. Soldiers use one
 // screen across and down (in_view_margin with screen_width, screen_height).

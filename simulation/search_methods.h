@@ -10,15 +10,15 @@
 enum class SearchMethod : uint8_t { Game, Plain };
 
 struct SearchMethods {
-    // The soldiers that the targeting step tests (simulation/soldier_targeting.h).
+    // The soldiers that the targeting step tests (simulation/targeting/soldier_targeting.h).
     SearchMethod targeting = SearchMethod::Game;
-    // The triangles across a sight line (simulation/line_of_sight.h).
+    // The triangles across a sight line (simulation/targeting/line_of_sight.h).
     SearchMethod sight_lines = SearchMethod::Game;
     // The triangles, and apart from them the terrain pieces, that a soldier's
-    // probes test (simulation/soldier_probes.h).
+    // probes test (simulation/soldiers/soldier_probes.h).
     SearchMethod probe_triangles = SearchMethod::Game;
     SearchMethod probe_pieces = SearchMethod::Game;
-    // What a bullet touches (simulation/bullet_pass.h).
+    // What a bullet touches (simulation/projectiles/bullet_pass.h).
     SearchMethod bullets = SearchMethod::Game;
     // What the pilots' targeting and the helicopters' hull and hit steps test.
     // The game's way looks only at the triangles near the hull points, through
@@ -30,9 +30,9 @@ struct SearchMethods {
     // bullet and rocket in full and walks the soldiers whole.
     SearchMethod helicopters = SearchMethod::Game;
     // The triangles around the points of effects and projectiles
-    // (simulation/triangle_points.h).
+    // (simulation/terrain/triangle_points.h).
     SearchMethod triangle_points = SearchMethod::Game;
-    // The computer soldiers' route search (simulation/route_search.h).
+    // The computer soldiers' route search (simulation/routes/route_search.h).
     SearchMethod routes = SearchMethod::Game;
 };
 

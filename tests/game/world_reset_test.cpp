@@ -10,12 +10,12 @@
 #include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
-#include "simulation/helicopter_requests.h"
-#include "simulation/line_of_sight.h"
-#include "simulation/route_search.h"
-#include "simulation/scan_values.h"
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_requests.h"
+#include "simulation/helicopters/helicopter_requests.h"
+#include "simulation/routes/route_search.h"
+#include "simulation/soldiers/soldier_probes.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/targeting/line_of_sight.h"
+#include "simulation/targeting/scan_values.h"
 
 #include "rendering/hud.h"
 

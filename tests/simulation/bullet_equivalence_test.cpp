@@ -16,8 +16,8 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/bullet_pass.h"
 #include "simulation/passes.h"
+#include "simulation/projectiles/bullet_pass.h"
 #include "simulation/search_methods.h"
 
 #include "tests/simulation/bullet_world.h"

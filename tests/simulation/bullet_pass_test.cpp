@@ -2,7 +2,7 @@
 // triangles' crossing and point tests, the pixels of the terrain pieces, and
 // the soldiers a bullet wounds. Every case runs the game's way; the plain
 // way is held against it on random worlds (bullet_equivalence_test.cpp).
-#include "simulation/bullet_pass.h"
+#include "simulation/projectiles/bullet_pass.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Craters cut into the four images of a terrain piece, read back pixel by
 // pixel, and the smoke puff.
-#include "simulation/craters.h"
+#include "simulation/projectiles/craters.h"
 
 #include <algorithm>
 #include <cmath>

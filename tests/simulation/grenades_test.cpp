@@ -13,8 +13,8 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/craters.h"
 #include "simulation/passes.h"
+#include "simulation/projectiles/craters.h"
 
 #include "tests/simulation/projectile_world.h"
 #include "tests/simulation/soldier_world.h"

@@ -19,8 +19,8 @@
 
 #include "geometry/geometry.h"
 
-#include "simulation/missile_target.h"
 #include "simulation/passes.h"
+#include "simulation/projectiles/missile_target.h"
 
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"

@@ -4,7 +4,7 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_keys.h"
+#include "simulation/helicopters/helicopter_keys.h"
 
 #include "tests/simulation/helicopter_world.h"
 #include "tests/simulation/soldier_world.h"

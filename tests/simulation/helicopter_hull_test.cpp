@@ -6,7 +6,7 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_steps.h"
+#include "simulation/helicopters/helicopter_steps.h"
 
 #include "tests/simulation/helicopter_world.h"
 #include "tests/simulation/soldier_world.h"

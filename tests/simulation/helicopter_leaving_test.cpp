@@ -13,12 +13,12 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_keys.h"
-#include "simulation/helicopter_requests.h"
-#include "simulation/helicopter_steps.h"
+#include "simulation/helicopters/helicopter_keys.h"
+#include "simulation/helicopters/helicopter_requests.h"
+#include "simulation/helicopters/helicopter_steps.h"
 #include "simulation/passes.h"
-#include "simulation/soldier_requests.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/soldier_world.h"

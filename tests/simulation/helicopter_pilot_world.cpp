@@ -6,8 +6,8 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_requests.h"
-#include "simulation/helicopter_steps.h"
+#include "simulation/helicopters/helicopter_requests.h"
+#include "simulation/helicopters/helicopter_steps.h"
 
 #include "tests/simulation/damage_world.h"
 

@@ -14,9 +14,9 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_targeting.h"
 #include "simulation/passes.h"
 #include "simulation/search_methods.h"
+#include "simulation/targeting/helicopter_targeting.h"
 
 #include "tests/simulation/helicopter_world.h"
 #include "tests/support/game_harness.h"

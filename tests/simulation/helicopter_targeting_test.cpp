@@ -1,7 +1,7 @@
 // The computer pilots' targeting: which candidate becomes the target, from
 // how far, through which sight lines, where the aim point lies, and the
 // passenger recount.
-#include "simulation/helicopter_targeting.h"
+#include "simulation/targeting/helicopter_targeting.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -10,7 +10,7 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_steps.h"
+#include "simulation/helicopters/helicopter_steps.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/helicopter_pilot_world.h"

@@ -5,8 +5,8 @@
 
 #include "core/world.h"
 
-#include "simulation/helicopter_requests.h"
-#include "simulation/helicopter_steps.h"
+#include "simulation/helicopters/helicopter_requests.h"
+#include "simulation/helicopters/helicopter_steps.h"
 
 #include "tests/simulation/helicopter_world.h"
 #include "tests/support/game_harness.h"

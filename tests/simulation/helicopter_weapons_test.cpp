@@ -15,8 +15,8 @@
 
 #include "geometry/geometry.h"
 
-#include "simulation/helicopter_requests.h"
-#include "simulation/helicopter_steps.h"
+#include "simulation/helicopters/helicopter_requests.h"
+#include "simulation/helicopters/helicopter_steps.h"
 
 #include "tests/simulation/helicopter_pilot_world.h"
 #include "tests/simulation/soldier_world.h"

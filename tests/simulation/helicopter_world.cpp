@@ -6,7 +6,7 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/helicopter_requests.h"
+#include "simulation/helicopters/helicopter_requests.h"
 #include "simulation/search_methods.h"
 
 #include "tests/simulation/damage_world.h"

@@ -9,7 +9,7 @@
 #include "core/world.h"
 
 #include "simulation/passes.h"
-#include "simulation/soldier_keys.h"
+#include "simulation/soldiers/soldier_keys.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/soldier_world.h"

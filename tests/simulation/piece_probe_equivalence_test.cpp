@@ -15,8 +15,8 @@
 #include "core/world.h"
 
 #include "simulation/search_methods.h"
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_probes.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/random_pieces.h"
 #include "tests/simulation/soldier_world.h"

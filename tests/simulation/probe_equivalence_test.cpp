@@ -11,8 +11,8 @@
 #include "geometry/geometry.h"
 
 #include "simulation/search_methods.h"
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_probes.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/soldier_world.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "simulation/route_search.h"
+#include "simulation/routes/route_search.h"
 #include "simulation/search_methods.h"
 
 // No waypoints, no links anywhere in the matrix.

@@ -14,7 +14,7 @@
 #include "core/world.h"
 
 #include "simulation/passes.h"
-#include "simulation/route_search.h"
+#include "simulation/routes/route_search.h"
 #include "simulation/search_methods.h"
 
 #include "tests/simulation/route_graphs.h"

@@ -1,7 +1,7 @@
 // The route search on small graphs, by both methods, and the fast method
 // against the plain one on many random graphs: the same route, counters,
 // search arrays, links and random draws.
-#include "simulation/route_search.h"
+#include "simulation/routes/route_search.h"
 
 #include <cmath>
 #include <cstdint>

@@ -12,9 +12,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "simulation/soldier_keys.h"
-#include "simulation/soldier_requests.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_keys.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/soldier_world.h"

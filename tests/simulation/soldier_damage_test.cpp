@@ -10,7 +10,7 @@
 
 #include "core/world.h"
 
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/damage_world.h"
 #include "tests/simulation/soldier_world.h"

@@ -3,9 +3,9 @@
 
 #include "core/world.h"
 
-#include "simulation/soldier_probes.h"
-#include "simulation/soldier_requests.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_probes.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/soldier_world.h"
 

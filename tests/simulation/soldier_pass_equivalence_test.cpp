@@ -13,8 +13,8 @@
 
 #include "simulation/passes.h"
 #include "simulation/search_methods.h"
-#include "simulation/soldier_keys.h"
-#include "simulation/soldier_probes.h"
+#include "simulation/soldiers/soldier_keys.h"
+#include "simulation/soldiers/soldier_probes.h"
 
 #include "tests/simulation/random_pieces.h"
 #include "tests/simulation/soldier_world.h"

@@ -11,7 +11,7 @@
 #include "core/numeric.h"
 #include "core/world.h"
 
-#include "simulation/soldier_keys.h"
+#include "simulation/soldiers/soldier_keys.h"
 
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"

@@ -12,7 +12,7 @@
 
 #include "core/world.h"
 
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"

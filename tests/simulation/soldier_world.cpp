@@ -6,7 +6,7 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/soldier_requests.h"
+#include "simulation/soldiers/soldier_requests.h"
 
 namespace {
 

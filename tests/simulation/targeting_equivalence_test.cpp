@@ -21,10 +21,10 @@
 
 #include "geometry/geometry.h"
 
-#include "simulation/line_of_sight.h"
 #include "simulation/search_methods.h"
-#include "simulation/soldier_steps.h"
-#include "simulation/soldier_targeting.h"
+#include "simulation/soldiers/soldier_steps.h"
+#include "simulation/targeting/line_of_sight.h"
+#include "simulation/targeting/soldier_targeting.h"
 
 #include "tests/simulation/random_triangles.h"
 #include "tests/simulation/soldier_world.h"

@@ -15,10 +15,10 @@
 #include "core/records.h"
 #include "core/world.h"
 
-#include "simulation/effect_contacts.h"
 #include "simulation/passes.h"
 #include "simulation/search_methods.h"
-#include "simulation/triangle_points.h"
+#include "simulation/terrain/effect_contacts.h"
+#include "simulation/terrain/triangle_points.h"
 
 #include "tests/simulation/effects_world.h"
 #include "tests/simulation/projectile_world.h"

@@ -12,8 +12,8 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "simulation/soldier_requests.h"
-#include "simulation/weapons.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/weapons/weapons.h"
 
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"

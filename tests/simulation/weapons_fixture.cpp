@@ -11,8 +11,8 @@
 #include "core/sounds.h"
 #include "core/world.h"
 
-#include "simulation/soldier_requests.h"
-#include "simulation/soldier_steps.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/soldiers/soldier_steps.h"
 
 #include "tests/simulation/soldier_world.h"
 

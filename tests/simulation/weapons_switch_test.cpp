@@ -5,8 +5,8 @@
 
 #include "core/world.h"
 
-#include "simulation/soldier_requests.h"
-#include "simulation/weapons.h"
+#include "simulation/soldiers/soldier_requests.h"
+#include "simulation/weapons/weapons.h"
 
 #include "tests/simulation/weapons_fixture.h"
 

@@ -1,0 +1,78 @@
+#include "simulation/targeting/soldier_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "core/world.h"
+
+namespace {
+
+constexpr double CELL = 1024;
+// Beyond this a position is no nearer than 2^39 pixels to any point that an
+// int32 can hold, so it is never in reach; kept out of the cells, and so
+// their numbers stay small.
+constexpr double FAR_OUT = 0x1p40;
+
+std::vector<SoldierRecord*> soldiers;
+std::unordered_map<uint64_t, std::vector<int32_t>> cells;
+std::vector<int32_t> found;
+
+bool placed(float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < FAR_OUT && std::fabs(y) < FAR_OUT;
+}
+
+int64_t cell_of(double v) {
+    return int64_t(std::floor(v / CELL));
+}
+
+uint64_t key(int64_t cx, int64_t cy) {
+    return (uint64_t(cx + (int64_t{1} << 31)) << 32) | uint64_t(cy + (int64_t{1} << 31));
+}
+
+uint64_t key_of(float x, float y) {
+    return key(cell_of(x), cell_of(y));
+}
+
+}  // namespace
+
+void build_soldier_grid() {
+    soldiers.clear();
+    for (auto& cell : cells) cell.second.clear();
+    for (SoldierRecord& s : soldier_list) {
+        const int32_t i = int32_t(soldiers.size());
+        soldiers.push_back(&s);
+        if (placed(s.x, s.y)) cells[key_of(s.x, s.y)].push_back(i);
+    }
+}
+
+void soldier_moved_in_grid(int32_t i, float old_x, float old_y) {
+    const SoldierRecord& s = *soldiers[size_t(i)];
+    const bool was = placed(old_x, old_y), is = placed(s.x, s.y);
+    if (was && is && key_of(old_x, old_y) == key_of(s.x, s.y)) return;
+    if (was) {
+        std::vector<int32_t>& cell = cells[key_of(old_x, old_y)];
+        cell.erase(std::find(cell.begin(), cell.end(), i));
+    }
+    if (is) cells[key_of(s.x, s.y)].push_back(i);
+}
+
+const std::vector<int32_t>& soldiers_near(float x, float y, float reach) {
+    found.clear();
+    if (!placed(x, y)) return found;
+    const int64_t cx0 = cell_of(double(x) - reach), cx1 = cell_of(double(x) + reach);
+    const int64_t cy0 = cell_of(double(y) - reach), cy1 = cell_of(double(y) + reach);
+    for (int64_t cy = cy0; cy <= cy1; ++cy) {
+        for (int64_t cx = cx0; cx <= cx1; ++cx) {
+            const auto cell = cells.find(key(cx, cy));
+            if (cell != cells.end())
+                found.insert(found.end(), cell->second.begin(), cell->second.end());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+SoldierRecord& grid_soldier(int32_t i) {
+    return *soldiers[size_t(i)];
+}
