@@ -18,28 +18,28 @@ namespace {
 void run_page() {
     // Tested in this order; exactly one runs (none for 0 and the empty page 9).
     switch (editor_page) {
-        case 1:
+        case EDITOR_PAGE_MAP:
             run_map_page();
             break;
-        case 7:
+        case EDITOR_PAGE_OTHER:
             run_other_objects_page();
             break;
-        case 6:
+        case EDITOR_PAGE_WAYPOINTS:
             run_waypoint_page();
             break;
-        case 5:
+        case EDITOR_PAGE_HELICOPTERS:
             run_helicopter_page();
             break;
-        case 4:
+        case EDITOR_PAGE_SOLDIERS:
             run_soldier_page();
             break;
-        case 3:
+        case EDITOR_PAGE_TRIANGLES:
             run_triangle_page();
             break;
-        case 2:
+        case EDITOR_PAGE_TERRAIN:
             run_terrain_page();
             break;
-        case 8:
+        case EDITOR_PAGE_DECORATIONS:
             run_decoration_page();
             break;
         default:

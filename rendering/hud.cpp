@@ -82,6 +82,6 @@ void draw_hud() {
 }
 
 void draw_play_cursor() {
-    editor_page = 0;
+    editor_page = EDITOR_PAGE_NONE;
     draw_mouse_cursor();
 }

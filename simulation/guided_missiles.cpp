@@ -28,7 +28,6 @@ namespace {
 constexpr float GUIDED_MISSILE_SPEED = 15;
 constexpr float GUIDED_MISSILE_TURN = 0.5f;
 constexpr float GUIDED_MISSILE_KILL_RADIUS = 50;
-constexpr float HELICOPTER_HALF = 128;  // the centre of the 256 x 256 box
 constexpr float PIECE_REACH = 16;
 constexpr float CRATER_OFFSET = 8;
 constexpr float PICKUP_REACH = 16;
@@ -80,7 +79,7 @@ HelicopterScan scan_helicopters(const GuidedMissileRecord& m) {
     while (HelicopterRecord* h = next_element(helicopter_list)) {
         float entry = 0;
         if (enemy(m, *h)) {
-            entry = point_distance(m.x, m.y, h->x + HELICOPTER_HALF, h->y + HELICOPTER_HALF);
+            entry = point_distance(m.x, m.y, h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE);
             scan.enemies += 1;
             if (entry < GUIDED_MISSILE_KILL_RADIUS) {
                 h->health = -1;
@@ -149,7 +148,7 @@ void steer(GuidedMissileRecord& m, const HelicopterScan& scan) {
     if (scan.enemies <= 0) return;
     const HelicopterRecord* target = select_element(helicopter_list, scan.pick);
     if (!target) return;
-    const float tx = target->x + HELICOPTER_HALF, ty = target->y + HELICOPTER_HALF;
+    const float tx = target->x + HELICOPTER_CENTRE, ty = target->y + HELICOPTER_CENTRE;
     const float dx = tx - m.x, dy = ty - m.y;
     const float distance = point_distance(m.x, m.y, tx, ty);
     // A target read from a file at no finite place gives no bearing.
