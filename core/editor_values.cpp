@@ -17,7 +17,6 @@ int32_t pending_soldier_has_pistol, pending_soldier_has_parachute;
 int32_t pending_soldier_stand_still, pending_soldier_important;
 int32_t pending_soldier_team, pending_soldier_inaccuracy;
 int32_t pending_soldier_helmet, pending_soldier_backpack;
-text name_compare_tmp;
 
 int32_t terrain_selected;
 text terrain_set_name;
@@ -57,7 +56,6 @@ void clear_editor_values() {
           &pending_soldier_stand_still, &pending_soldier_important, &pending_soldier_team,
           &pending_soldier_inaccuracy, &pending_soldier_helmet, &pending_soldier_backpack})
         *v = 0;
-    name_compare_tmp.clear();
     terrain_selected = 0;
     terrain_set_name.clear();
     terrain_info_line1.clear();

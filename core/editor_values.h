@@ -27,7 +27,6 @@ extern int32_t pending_soldier_has_pistol, pending_soldier_has_parachute;
 extern int32_t pending_soldier_stand_still, pending_soldier_important;
 extern int32_t pending_soldier_team, pending_soldier_inaccuracy;
 extern int32_t pending_soldier_helmet, pending_soldier_backpack;
-extern text name_compare_tmp;
 
 // The terrain page: the chosen set (0 none) and what its "info.ini" said.
 extern int32_t terrain_selected;

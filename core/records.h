@@ -7,6 +7,83 @@
 
 using text = std::string;  // single-byte Windows-1250
 
+// The values the records' numbered fields hold, by name. They are the numbers
+// map and save files carry, so none of them may change.
+
+// SoldierRecord::weapon (and the wish for one).
+constexpr int WEAPON_NONE = 0;
+constexpr int WEAPON_RIFLE = 1;
+constexpr int WEAPON_BAZOOKA = 2;
+constexpr int WEAPON_MACHINE_GUN = 3;
+constexpr int WEAPON_SHOTGUN = 4;
+constexpr int WEAPON_PISTOL = 5;
+constexpr int WEAPON_GUIDED_MISSILE = 6;
+constexpr int WEAPON_GRENADE = 7;
+constexpr int WEAPON_COUNT = 8;
+
+// SoldierRecord::pose, a float like the field.
+constexpr float POSE_STAND = 0;
+constexpr float POSE_WALK_RIGHT = 1;
+constexpr float POSE_WALK_LEFT = 2;
+constexpr float POSE_SEATED = 3;
+constexpr float POSE_JUMP = 4;
+constexpr float POSE_CLIMB = 5;
+constexpr float POSE_SLIDE = 6;
+
+// SoldierRecord::helmet.
+constexpr int HEADGEAR_NONE = 0;
+constexpr int HEADGEAR_STANDARD = 1;
+constexpr int HEADGEAR_FLAT = 2;
+constexpr int HEADGEAR_DESERT = 3;
+constexpr int HEADGEAR_OFFICER = 4;
+constexpr int HEADGEAR_PILOT_CAP = 5;
+constexpr int HEADGEAR_LAST = HEADGEAR_PILOT_CAP;
+
+// SoldierRecord::backpack.
+constexpr int BACKPACK_NONE = 0;
+constexpr int BACKPACK_STANDARD = 1;
+constexpr int BACKPACK_MINI = 2;
+constexpr int BACKPACK_BIG = 3;
+constexpr int BACKPACK_SPECIAL = 4;
+constexpr int BACKPACK_LAST = BACKPACK_SPECIAL;
+
+// TriangleRecord::material. Water is five frames of one animation; 0 and
+// numbers above 10 are solid but never drawn.
+constexpr int MATERIAL_ROCK = 1;
+constexpr int MATERIAL_WATER_FIRST = 2;
+constexpr int MATERIAL_WATER_LAST = 6;
+constexpr int MATERIAL_GRASS = 7;
+constexpr int MATERIAL_ICE = 8;
+constexpr int MATERIAL_SAND = 9;
+constexpr int MATERIAL_STONES = 10;
+constexpr bool is_water(int material) {
+    return material >= MATERIAL_WATER_FIRST && material <= MATERIAL_WATER_LAST;
+}
+
+// PickupRecord::kind.
+constexpr int PICKUP_MEDKIT = 0;
+constexpr int PICKUP_ROCKETS = 1;
+
+// The editor's pages (the world's editor_page), by their place in the menu
+// bar; 0 is none, and the last one is empty.
+constexpr int EDITOR_PAGE_NONE = 0;
+constexpr int EDITOR_PAGE_MAP = 1;
+constexpr int EDITOR_PAGE_TERRAIN = 2;
+constexpr int EDITOR_PAGE_TRIANGLES = 3;
+constexpr int EDITOR_PAGE_SOLDIERS = 4;
+constexpr int EDITOR_PAGE_HELICOPTERS = 5;
+constexpr int EDITOR_PAGE_WAYPOINTS = 6;
+constexpr int EDITOR_PAGE_OTHER = 7;
+constexpr int EDITOR_PAGE_DECORATIONS = 8;
+constexpr int EDITOR_PAGE_EMPTY = 9;
+constexpr int EDITOR_PAGE_COUNT = 9;
+
+// A soldier's body box, from his x and y; a helicopter's square box.
+constexpr int SOLDIER_WIDTH = 25;
+constexpr int SOLDIER_HEIGHT = 32;
+constexpr int HELICOPTER_BOX = 256;
+constexpr int HELICOPTER_CENTRE = HELICOPTER_BOX / 2;  // from the corner, on both axes
+
 struct SoldierRecord {
     float x = 0;               // left edge of the body box
     float y = 0;               // top edge of the body box

@@ -207,7 +207,7 @@ void clear_world_model() {
 
     simulation_running = editor_mode = free_camera = menu_state = 0;
     load_dialog_open = save_dialog_open = options_dialog_open = 0;
-    editor_page = 0;
+    editor_page = EDITOR_PAGE_NONE;
 
     sound_enabled = blood_enabled = snow_enabled = 0;
     graphics_dir.clear();

@@ -8,6 +8,8 @@
 // - delete_element makes the previous element current (none after deleting
 //   the first), so a walk may delete as it goes;
 // - a walk that runs to its end leaves the last element current.
+// A pass that deletes as it walks does so through keep_where, the one place
+// that states how the walk goes on after a deletion.
 // The index of the current element is kept alongside it, so list_index is
 // O(1) and select_element walks only from the nearest known position.
 // The nodes live in the list's own pool (core/node_pool.h), laid out in the
@@ -156,4 +158,17 @@ int32_t list_index(const WorldList<R>& list) {
 template <class R>
 void clear_list(WorldList<R>& list) {
     list.clear();
+}
+
+// Walks the whole list from its first element, each element once and in
+// order, and deletes every one for which keep(record) is false. The element
+// after a deleted one is visited next, as delete_element leaves the one
+// before it current. keep may change its record and any other list, but must
+// leave this list's current element where it is. Afterwards the last element
+// is current (none when the list has ended empty), as after any walk.
+template <class R, class Keep>
+void keep_where(WorldList<R>& list, Keep keep) {
+    list.reset();
+    while (R* record = list.next())
+        if (!keep(*record)) list.remove_current();
 }

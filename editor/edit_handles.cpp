@@ -93,7 +93,7 @@ void draw_triangle_handles() {
 
 void draw_helicopter_handles() {
     walk_list(helicopter_list, [](HelicopterRecord& h) {
-        disc(h.x + 128, h.y + 128, 20, CORNER_DISC_COLOUR);
+        disc(h.x + HELICOPTER_CENTRE, h.y + HELICOPTER_CENTRE, 20, CORNER_DISC_COLOUR);
         // The aim point is kept on the screen, yet drawn shifted like a world
         // point: it marks where the gun points relative to the body.
         if (h.aim_x != 0 && h.aim_y != 0) {

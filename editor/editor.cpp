@@ -19,28 +19,28 @@ void run_page() {
     // One page a frame, the one the menu bar chose; none for 0 (no page
     // chosen yet) and none for the empty page 9.
     switch (editor_page) {
-        case 1:
+        case EDITOR_PAGE_MAP:
             run_map_page();
             break;
-        case 2:
+        case EDITOR_PAGE_TERRAIN:
             run_terrain_page();
             break;
-        case 3:
+        case EDITOR_PAGE_TRIANGLES:
             run_triangle_page();
             break;
-        case 4:
+        case EDITOR_PAGE_SOLDIERS:
             run_soldier_page();
             break;
-        case 5:
+        case EDITOR_PAGE_HELICOPTERS:
             run_helicopter_page();
             break;
-        case 6:
+        case EDITOR_PAGE_WAYPOINTS:
             run_waypoint_page();
             break;
-        case 7:
+        case EDITOR_PAGE_OTHER:
             run_other_objects_page();
             break;
-        case 8:
+        case EDITOR_PAGE_DECORATIONS:
             run_decoration_page();
             break;
         default:
@@ -84,5 +84,5 @@ void run_editor() {
 }
 
 void drop_editor_page() {
-    editor_page = 0;
+    editor_page = EDITOR_PAGE_NONE;
 }

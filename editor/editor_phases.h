@@ -16,7 +16,6 @@ void edit_with_mouse();
 void run_move_choices();
 
 // [SECTION] menu bar
-constexpr int32_t EDITOR_PAGE_COUNT = 9;
 void draw_editor_menu_bar();
 void handle_editor_menu_bar();
 

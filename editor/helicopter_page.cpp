@@ -18,7 +18,6 @@ namespace {
 
 constexpr FieldLimits PERCENT{0, 100};
 constexpr uint32_t PLACEMENT_OUTLINE_COLOUR = pf::rgb(233, 246, 22);
-constexpr int HELICOPTER_BOX = 256;
 
 struct ModelRadio {
     int y;

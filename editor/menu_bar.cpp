@@ -58,7 +58,7 @@ void handle_editor_menu_bar() {
         if (bevelled_button_hot(b.x, MENU_BAR_Y, label) &&
             pressed_on(1, b.x, MENU_BAR_Y, pf::text_width(label), pf::text_height(label))) {
             if (i < STOP_BUTTON)
-                editor_page = uint8_t(i + 1);
+                editor_page = uint8_t(EDITOR_PAGE_MAP + i);
             else
                 simulation_running = i == STOP_BUTTON ? 0 : 1;
             status_message = text(b.message);

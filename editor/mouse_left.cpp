@@ -202,9 +202,12 @@ void take_under_mouse() {
     if (may_edit(edit_waypoints)) delete_waypoint_at_centre();
     if (may_edit(edit_waypoints)) take_waypoint();
     if (may_edit(edit_other)) held.pickup = take_and_jump(pickup_list, 16, 16, 8, 8);
-    if (may_edit(edit_soldiers)) held.soldier = take_and_jump(soldier_list, 25, 32, 12, 16);
+    if (may_edit(edit_soldiers))
+        held.soldier = take_and_jump(soldier_list, SOLDIER_WIDTH, SOLDIER_HEIGHT, SOLDIER_WIDTH / 2,
+                                     SOLDIER_HEIGHT / 2);
     if (may_edit(edit_helicopters))
-        held.helicopter = take_and_jump(helicopter_list, 256, 256, 128, 128);
+        held.helicopter = take_and_jump(helicopter_list, HELICOPTER_BOX, HELICOPTER_BOX,
+                                        HELICOPTER_CENTRE, HELICOPTER_CENTRE);
     if (may_edit(edit_terrain)) held.piece = take_and_follow(piece_under_mouse());
     if (may_edit(edit_other)) held.gun = take_and_follow(first_hit(mounted_gun_list, 64, 64));
     if (may_edit(edit_other)) held.ladder = take_and_follow(ladder_under_mouse());
@@ -222,8 +225,10 @@ void take_under_mouse() {
 void move_held() {
     if (held.waypoint >= 0 && held.waypoint <= used_waypoint_last()) move_waypoint(held.waypoint);
     if (listed(pickup_list, held.pickup)) jump_to_mouse(*held.pickup, 8, 8);
-    if (listed(soldier_list, held.soldier)) jump_to_mouse(*held.soldier, 12, 16);
-    if (listed(helicopter_list, held.helicopter)) jump_to_mouse(*held.helicopter, 128, 128);
+    if (listed(soldier_list, held.soldier))
+        jump_to_mouse(*held.soldier, SOLDIER_WIDTH / 2, SOLDIER_HEIGHT / 2);
+    if (listed(helicopter_list, held.helicopter))
+        jump_to_mouse(*held.helicopter, HELICOPTER_CENTRE, HELICOPTER_CENTRE);
     if (listed(terrain_piece_list, held.piece)) follow_mouse(*held.piece);
     if (listed(mounted_gun_list, held.gun)) follow_mouse(*held.gun);
     if (listed(ladder_list, held.ladder)) follow_mouse(*held.ladder);

@@ -127,8 +127,9 @@ void edit_with_right_button() {
     if (may_edit(edit_waypoints)) link_waypoints();
     if (may_edit(edit_waypoints)) unlink_waypoint_at_centre();
     if (may_edit(edit_other)) delete_ladder();
-    if (may_edit(edit_soldiers)) delete_first_hit(soldier_list, 25, 32);
-    if (may_edit(edit_helicopters)) delete_first_hit(helicopter_list, 256, 256);
+    if (may_edit(edit_soldiers)) delete_first_hit(soldier_list, SOLDIER_WIDTH, SOLDIER_HEIGHT);
+    if (may_edit(edit_helicopters))
+        delete_first_hit(helicopter_list, HELICOPTER_BOX, HELICOPTER_BOX);
     if (may_edit(edit_terrain)) delete_terrain_piece();
     if (may_edit(edit_triangles)) weld_or_delete_triangles();
     if (may_edit(edit_other))

@@ -91,11 +91,11 @@ void run_other_objects_page() {
     const bool medkit = run_image_button(10, 160, SPRITE_MEDKIT);
     const bool rocket_pack = run_image_button(40, 160, SPRITE_ROCKET_PACK);
     if (medkit) {
-        pending_pickup_kind = 0;
+        pending_pickup_kind = PICKUP_MEDKIT;
         status_message = "Wybrano apteczkę"_pl;
     }
     if (rocket_pack) {
-        pending_pickup_kind = 1;
+        pending_pickup_kind = PICKUP_ROCKETS;
         status_message = "Wybrano amunicję do bazuki"_pl;
     }
     run_number_field(10, 190, " Wartość(Ilość jednostek w jednej paczce):"_pl,

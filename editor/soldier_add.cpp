@@ -49,10 +49,8 @@ int16_t free_route_row(const std::vector<bool>& taken, int32_t drawn) {
 template <class R>
 bool name_found_in(WorldList<R>& list) {
     reset_list(list);
-    while (R* s = next_element(list)) {
-        name_compare_tmp = s->name;
-        if (pf::text_equal(pending_soldier_name, name_compare_tmp)) return true;
-    }
+    while (R* s = next_element(list))
+        if (pf::text_equal(pending_soldier_name, s->name)) return true;
     return false;
 }
 

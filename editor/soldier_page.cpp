@@ -51,27 +51,32 @@ constexpr int CIRCLE_X = 10;
 
 struct KindButton {
     int x;
-    int kind;  // 0: the blank button
+    int kind;  // 0, no headgear or no backpack: the blank button
     std::string_view message;
 };
 
 constexpr int HEADGEAR_ROW_Y = 390;
 const KindButton HEADGEAR_BUTTONS[] = {
-    {10, 1, "Wybrano kask standard"_pl}, {40, 2, "Wybrano kask płaski(typ miska)"_pl},
-    {70, 3, "Wybrano kask pustynny"_pl}, {100, 4, "Wybrano kapelusz oficerski lub beret"_pl},
-    {130, 5, "Wybrano kask pilota"_pl},  {160, 0, "Wybrano bez kaska"_pl},
+    {10, HEADGEAR_STANDARD, "Wybrano kask standard"_pl},
+    {40, HEADGEAR_FLAT, "Wybrano kask płaski(typ miska)"_pl},
+    {70, HEADGEAR_DESERT, "Wybrano kask pustynny"_pl},
+    {100, HEADGEAR_OFFICER, "Wybrano kapelusz oficerski lub beret"_pl},
+    {130, HEADGEAR_PILOT_CAP, "Wybrano kask pilota"_pl},
+    {160, HEADGEAR_NONE, "Wybrano bez kaska"_pl},
 };
 // The blank headgear button has the pilot's cap's size.
-constexpr int HEADGEAR_BLANK_SIZE_OF = 5;
+constexpr int HEADGEAR_BLANK_SIZE_OF = HEADGEAR_PILOT_CAP;
 
 constexpr int BACKPACK_ROW_Y = 420;
 const KindButton BACKPACK_BUTTONS[] = {
-    {10, 1, "Wybrano plecak standard"_pl}, {50, 2, "Wybrano plecak mini"_pl},
-    {90, 3, "Wybrano plecak big"_pl},      {130, 4, "Wybrano plecak specjalny"_pl},
-    {170, 0, "Wybrano bez plecaka"_pl},
+    {10, BACKPACK_STANDARD, "Wybrano plecak standard"_pl},
+    {50, BACKPACK_MINI, "Wybrano plecak mini"_pl},
+    {90, BACKPACK_BIG, "Wybrano plecak big"_pl},
+    {130, BACKPACK_SPECIAL, "Wybrano plecak specjalny"_pl},
+    {170, BACKPACK_NONE, "Wybrano bez plecaka"_pl},
 };
 // The blank backpack button has the big backpack's size.
-constexpr int BACKPACK_BLANK_SIZE_OF = 3;
+constexpr int BACKPACK_BLANK_SIZE_OF = BACKPACK_BIG;
 
 // A bevelled frame of another button's size with no picture.
 bool run_blank_button(int x, int y, int size_of_picture) {

@@ -24,12 +24,12 @@ struct TriangleButton {
 // Drawn and tested in this order. Water starts at its first frame; the
 // drawing animates it from there.
 const TriangleButton TRIANGLE_BUTTONS[] = {
-    {60, " Dodaj trujkąt wody"_pl, 2, "Dodano trujkąt wody"_pl},
-    {80, " Dodaj trujkąt skały"_pl, 1, "Dodano trujkąt skały"_pl},
-    {100, " Dodaj trujkąt trawy"_pl, 7, "Dodano trujkąt trawy"_pl},
-    {120, " Dodaj trujkąt lód"_pl, 8, "Dodano trujkąt lód"_pl},
-    {140, " Dodaj trujkąt piasek"_pl, 9, "Dodano trujkąt piasek"_pl},
-    {160, " Dodaj trujkąt kamienie"_pl, 10, "Dodano trujkąt kamienie"_pl},
+    {60, " Dodaj trujkąt wody"_pl, MATERIAL_WATER_FIRST, "Dodano trujkąt wody"_pl},
+    {80, " Dodaj trujkąt skały"_pl, MATERIAL_ROCK, "Dodano trujkąt skały"_pl},
+    {100, " Dodaj trujkąt trawy"_pl, MATERIAL_GRASS, "Dodano trujkąt trawy"_pl},
+    {120, " Dodaj trujkąt lód"_pl, MATERIAL_ICE, "Dodano trujkąt lód"_pl},
+    {140, " Dodaj trujkąt piasek"_pl, MATERIAL_SAND, "Dodano trujkąt piasek"_pl},
+    {160, " Dodaj trujkąt kamienie"_pl, MATERIAL_STONES, "Dodano trujkąt kamienie"_pl},
 };
 
 // The add rule on triangles: their first corner is where they stand. The

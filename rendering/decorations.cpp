@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t DECORATION_PAGE = 8;
-
 // Entries past the arrays' end do not exist, whatever the last index says.
 void draw_set(const DecorationSet& set) {
     const int64_t last = std::min<int64_t>(set.last, set.x.size() - 1);
@@ -32,7 +30,7 @@ void draw_set(const DecorationSet& set) {
 // page's " Dodaj " would put it. Only the page and the choice are tested, not
 // whether the editor is on.
 void draw_preview() {
-    if (decoration_selected <= 0 || editor_page != DECORATION_PAGE) return;
+    if (decoration_selected <= 0 || editor_page != EDITOR_PAGE_DECORATIONS) return;
     if (decoration_selected > INT32_MAX - DECORATION_SPRITE_BASE) return;  // no such quad
     const int quad = DECORATION_SPRITE_BASE + decoration_selected;
     pf::rotate_quad(quad, pending_decoration_angle, 0);

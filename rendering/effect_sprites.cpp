@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int8_t PICKUP_ROCKET_PACK = 1;
-
 bool pickup_hidden(const PickupRecord& p) {
     const SightPoint corners[4] = {{p.x, p.y}, {p.x, p.y + 8}, {p.x + 8, p.y}, {p.x + 8, p.y + 8}};
     return hidden_by_triangles(corners);
@@ -21,7 +19,7 @@ bool pickup_hidden(const PickupRecord& p) {
 
 // A kind other than the two (only a file can hold one) shows as a medkit.
 int pickup_image(const PickupRecord& p) {
-    return p.kind == PICKUP_ROCKET_PACK ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
+    return p.kind == PICKUP_ROCKETS ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
 }
 
 void draw_smoke() {

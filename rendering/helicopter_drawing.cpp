@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float BOX = 256;
+constexpr float BOX = HELICOPTER_BOX;
 
 // The four corners of the box; the followed helicopter is no exception.
 bool hidden_from_viewer(const HelicopterRecord& h) {

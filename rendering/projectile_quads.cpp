@@ -38,7 +38,7 @@ bool rocket_hidden(const RocketRecord& r) {
     if (viewer_kind == "kolo") {
         half_w = 12, half_h = 16;
     } else if (viewer_kind == "helikopter") {
-        half_w = 128, half_h = 128;
+        half_w = HELICOPTER_CENTRE, half_h = HELICOPTER_CENTRE;
     } else {
         return false;
     }

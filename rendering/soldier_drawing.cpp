@@ -6,9 +6,8 @@
 
 #include "core/images.h"
 #include "core/numeric.h"
+#include "core/records.h"
 #include "core/world.h"
-
-#include "simulation/weapons/weapons.h"
 
 #include "rendering/soldier_aim.h"
 #include "rendering/units_drawing.h"
@@ -28,20 +27,22 @@ int screen_y(float world_y) {
 // The legs' image by pose; frame-numbered poses add the rounded frame.
 int legs_image(const SoldierRecord& s) {
     const auto framed = [&](int base) { return to_int32(float(base) + s.anim_frame); };
-    if (s.pose == 0.0f) return SPRITE_LEGS_STAND;
-    if (s.pose == 1.0f) return framed(SPRITE_LEGS_RUN_RIGHT_BASE);
-    if (s.pose == 2.0f) return framed(SPRITE_LEGS_RUN_LEFT_BASE);
-    if (s.pose == 3.0f) return SPRITE_LEGS_SIT;
-    if (s.pose == 4.0f) return framed(SPRITE_LEGS_JUMP_BASE);
-    if (s.pose == 5.0f) return framed(SPRITE_CLIMB_BASE);
-    if (s.pose == 6.0f) return SPRITE_LEGS_SLIDE;
+    if (s.pose == POSE_STAND) return SPRITE_LEGS_STAND;
+    if (s.pose == POSE_WALK_RIGHT) return framed(SPRITE_LEGS_RUN_RIGHT_BASE);
+    if (s.pose == POSE_WALK_LEFT) return framed(SPRITE_LEGS_RUN_LEFT_BASE);
+    if (s.pose == POSE_SEATED) return SPRITE_LEGS_SIT;
+    if (s.pose == POSE_JUMP) return framed(SPRITE_LEGS_JUMP_BASE);
+    if (s.pose == POSE_CLIMB) return framed(SPRITE_CLIMB_BASE);
+    if (s.pose == POSE_SLIDE) return SPRITE_LEGS_SLIDE;
     return -1;
 }
 
 bool hidden_from_viewer(const SoldierRecord& s) {
     if (s.name == followed_unit_name) return false;
-    const SightPoint corners[4] = {
-        {s.x, s.y + 32}, {s.x + 24, s.y}, {s.x + 24, s.y + 32}, {s.x, s.y}};
+    const SightPoint corners[4] = {{s.x, s.y + SOLDIER_HEIGHT},
+                                   {s.x + (SOLDIER_WIDTH - 1), s.y},
+                                   {s.x + (SOLDIER_WIDTH - 1), s.y + SOLDIER_HEIGHT},
+                                   {s.x, s.y}};
     return hidden_by_triangles(corners);
 }
 
@@ -66,12 +67,13 @@ void draw_soldier(const SoldierRecord& s) {
     pf::display_quad(right ? SPRITE_TORSO : SPRITE_TORSO + 4, float(screen_x(s.x + 5)),
                      float(screen_y(s.y + 7)), 255);
     draw_quad_at(right ? SPRITE_HEAD : SPRITE_HEAD + 4, s.x + 4, s.y - 3, turned);
-    if (s.helmet >= 1 && s.helmet <= 5)
+    if (s.helmet > HEADGEAR_NONE && s.helmet <= HEADGEAR_LAST)
         draw_quad_at(pick(HEADGEAR_SPRITES[s.helmet]), s.x + 5, s.y - 3, turned);
-    if (s.backpack >= 1 && s.backpack <= 4)
+    if (s.backpack > BACKPACK_NONE && s.backpack <= BACKPACK_LAST)
         pf::display_transparent_sprite(pick(BACKPACK_SPRITES[s.backpack]), screen_x(s.x),
                                        screen_y(s.y));
-    if (s.weapon >= 1 && s.weapon <= 6) {
+    // The grenade is not drawn in the hand.
+    if (s.weapon > WEAPON_NONE && s.weapon < WEAPON_GRENADE) {
         if (s.weapon == WEAPON_BAZOOKA) {
             // Hangs down towards the front while it is readied.
             const float unready = float(s.weapon_ready) - 100.0f;

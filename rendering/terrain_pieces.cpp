@@ -31,7 +31,7 @@ bool viewer_box_half_size(int& half_width, int& half_height) {
         return true;
     }
     if (viewer_kind == "helikopter") {
-        half_width = 128, half_height = 128;
+        half_width = HELICOPTER_CENTRE, half_height = HELICOPTER_CENTRE;
         return true;
     }
     return false;

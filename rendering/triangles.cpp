@@ -17,16 +17,14 @@ struct MaterialQuad {
 
 constexpr int SOLID_ALPHA = 250;  // very slightly see-through
 constexpr int WATER_ALPHA = 100;
-constexpr int WATER_FIRST = 2;
-constexpr int WATER_LAST = 6;
 
 // Also the order of the final flush.
 constexpr MaterialQuad MATERIAL_QUADS[] = {
-    {1, SPRITE_TEXTURE_ROCK, SOLID_ALPHA},
-    {7, SPRITE_TEXTURE_GRASS, SOLID_ALPHA},
-    {8, SPRITE_TEXTURE_ICE, SOLID_ALPHA},
-    {9, SPRITE_TEXTURE_SAND, SOLID_ALPHA},
-    {10, SPRITE_TEXTURE_STONES, SOLID_ALPHA},
+    {MATERIAL_ROCK, SPRITE_TEXTURE_ROCK, SOLID_ALPHA},
+    {MATERIAL_GRASS, SPRITE_TEXTURE_GRASS, SOLID_ALPHA},
+    {MATERIAL_ICE, SPRITE_TEXTURE_ICE, SOLID_ALPHA},
+    {MATERIAL_SAND, SPRITE_TEXTURE_SAND, SOLID_ALPHA},
+    {MATERIAL_STONES, SPRITE_TEXTURE_STONES, SOLID_ALPHA},
     {2, SPRITE_TEXTURE_WATER_BASE + 2, WATER_ALPHA},
     {3, SPRITE_TEXTURE_WATER_BASE + 3, WATER_ALPHA},
     {4, SPRITE_TEXTURE_WATER_BASE + 4, WATER_ALPHA},
@@ -60,9 +58,10 @@ void clear_placement(int quad) {
 // The new frame shows from the next frame on: the triangle is already placed
 // on the quad of its old one.
 void animate_water(TriangleRecord& t) {
-    if (t.material < WATER_FIRST || t.material > WATER_LAST) return;
+    if (!is_water(t.material)) return;
     if (pf::random(5) == 1)
-        t.material = to_int8(pf::random(WATER_LAST - WATER_FIRST) + WATER_FIRST);
+        t.material =
+            to_int8(pf::random(MATERIAL_WATER_LAST - MATERIAL_WATER_FIRST) + MATERIAL_WATER_FIRST);
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ constexpr float DROP_STEP = 5;
 constexpr float DROP_PULL = 0.5f;  // added to the vertical speed per frame
 constexpr float SWIRL = 10;
 
-int32_t remove_flag = 0;
-
 // Five pixels along (-cos d, -sin d), then the growing pull downwards, and
 // the turn. A move that gives no finite position (a direction or speed read
 // from a file as NaN or infinity) leaves the drop where it was: false.
@@ -59,7 +57,9 @@ void stain(const TerrainPieceRecord& piece, float x, float y) {
     pf::stop_drawing();
 }
 
-void stain_pieces(float x, float y) {
+// Every piece under the drop is stained; true when there was one.
+bool stain_pieces(float x, float y) {
+    bool landed = false;
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
         if (!(x < piece->x + piece->width && x + 1 > piece->x && y < piece->y + piece->height &&
@@ -67,8 +67,19 @@ void stain_pieces(float x, float y) {
             continue;
         if (!touches_piece_ground(SPRITE_PROBE_BLOOD, x, y, *piece)) continue;
         stain(*piece, x, y);
-        remove_flag = 1;
+        landed = true;
     }
+    return landed;
+}
+
+// False when the drop is gone: it could not move, it landed, it left the
+// world or it entered a triangle.
+bool step_drop(BloodDropRecord& drop) {
+    if (!move_drop(drop)) return false;
+    bool gone = stain_pieces(drop.x, drop.y);
+    if (outside_world(drop.x, drop.y)) gone = true;
+    if (inside_any_triangle(drop.x, drop.y)) gone = true;
+    return !gone;
 }
 
 }  // namespace
@@ -76,16 +87,5 @@ void stain_pieces(float x, float y) {
 void update_blood() {
     if (blood_enabled != 1 || simulation_running != 1) return;
     prepare_triangle_points();
-    reset_list(blood_list);
-    while (BloodDropRecord* drop = next_element(blood_list)) {
-        remove_flag = 0;
-        if (!move_drop(*drop)) {
-            delete_element(blood_list);
-            continue;
-        }
-        stain_pieces(drop->x, drop->y);
-        if (outside_world(drop->x, drop->y)) remove_flag = 1;
-        if (inside_any_triangle(drop->x, drop->y)) remove_flag = 1;
-        if (remove_flag == 1) delete_element(blood_list);
-    }
+    keep_where(blood_list, step_drop);
 }

@@ -14,7 +14,6 @@ constexpr float LEFT_BOUND = -50;
 constexpr float RIGHT_MARGIN = 200;
 constexpr float TOP_BOUND = -100;
 constexpr float BOTTOM_MARGIN = 155;
-constexpr float BOX_HALF = 128;
 
 void point_idle_gun(HelicopterRecord& heli) {
     if (heli.has_pilot != 0) return;
@@ -26,8 +25,8 @@ void point_idle_gun(HelicopterRecord& heli) {
 void follow_with_camera(const HelicopterRecord& heli) {
     if (heli.pilot_name != followed_unit_name || free_camera != 0) return;
     const float half_w = float(screen_width) / 2, half_h = float(screen_height) / 2;
-    const float sx = half_w - (heli.x + BOX_HALF) - (float(mouse_x) - half_w);
-    const float sy = half_h - (heli.y + BOX_HALF) - (float(mouse_y) - half_h);
+    const float sx = half_w - (heli.x + HELICOPTER_CENTRE) - (float(mouse_x) - half_w);
+    const float sy = half_h - (heli.y + HELICOPTER_CENTRE) - (float(mouse_y) - half_h);
     // A view that is not a number would never come back.
     if (!std::isfinite(sx) || !std::isfinite(sy)) return;
     scroll_x = sx;

@@ -36,8 +36,8 @@ void land(HelicopterRecord& heli) {
 }
 
 bool box_overlaps_piece(const HelicopterRecord& heli, const TerrainPieceRecord& piece) {
-    return heli.x < piece.x + piece.width && heli.x + 256.0f > piece.x &&
-           heli.y < piece.y + piece.height && heli.y + 256.0f > piece.y;
+    return heli.x < piece.x + piece.width && heli.x + HELICOPTER_BOX > piece.x &&
+           heli.y < piece.y + piece.height && heli.y + HELICOPTER_BOX > piece.y;
 }
 
 // The point probe image at each hull point against the piece's ground
@@ -54,7 +54,7 @@ bool touches_piece(HullContactRule rule, const TerrainPieceRecord& piece) {
 }
 
 bool solid(int8_t material) {
-    return material < 2 || material > 6;
+    return !is_water(material);
 }
 
 // Corners rounded as the triangle grid rounds them.

@@ -18,8 +18,6 @@ namespace {
 
 constexpr float PILOT_OFFSET = 120;  // from the box corner, right and down
 constexpr int32_t PILOT_HEALTH_CAP = 100;
-constexpr int8_t PILOT_CAP_HELMET = 5;
-constexpr int8_t PISTOL = 5;
 
 // Where the helicopter's position is not a number the pilot steps out at the
 // upper-left map bound instead, so no soldier starts where nothing can reach.
@@ -52,11 +50,11 @@ void add_pilot_soldier(const HelicopterRecord& heli) {
     pilot->y = finite_or(heli.y, -100) + PILOT_OFFSET;
     pilot->health = held_int8(leaving_pilot_health, PILOT_HEALTH_CAP);
     pilot->name = heli.pilot_name;
-    pilot->helmet = PILOT_CAP_HELMET;
-    pilot->backpack = 0;
+    pilot->helmet = HEADGEAR_PILOT_CAP;
+    pilot->backpack = BACKPACK_NONE;
     pilot->rockets = heli.rockets;
     pilot->guided_missiles = heli.guided_missiles;
-    pilot->weapon = PISTOL;
+    pilot->weapon = WEAPON_PISTOL;
     pilot->inaccuracy = 1;
     pilot->has_parachute = 1;
     pilot->team = heli.team;

@@ -20,8 +20,8 @@ bool place_helicopter_point(const HelicopterRecord& heli, float ox, float oy, bo
     }
     float px = heli.x + rotate_x(angle, ox, oy);
     float py = heli.y + rotate_y(angle, ox, oy);
-    px = px + 128.0f;
-    py = py + 128.0f;
+    px = px + HELICOPTER_CENTRE;
+    py = py + HELICOPTER_CENTRE;
     int32_t rx = 0, ry = 0;
     if (!rounded_int32(px, rx) || !rounded_int32(py, ry)) return false;
     x = rx;

@@ -26,7 +26,7 @@ constexpr float PACKAGE_SIZE = 16;
 // The package's image is also its shape against the ground. A kind other than
 // the two (only a file can give one) is taken as a medkit.
 int package_image(const PickupRecord& p) {
-    return p.kind == 1 ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
+    return p.kind == PICKUP_ROCKETS ? SPRITE_ROCKET_PACK : SPRITE_MEDKIT;
 }
 
 // Water does not hold a package. The triangles are left as a whole walk

@@ -21,9 +21,6 @@ namespace {
 // Pixels per frame taken from each speed component, each on its own.
 constexpr double BULLET_DRAG = 0.01;
 
-// Rewritten for every bullet.
-int32_t remove_flag = 0;
-
 float slowed(float v) {
     if (v < 0) v = float(v + BULLET_DRAG);
     if (v > 0) v = float(v - BULLET_DRAG);
@@ -37,8 +34,9 @@ bool moves_to_a_place(const BulletRecord& b) {
     return std::isfinite(b.y + b.vy) && std::isfinite(b.x + b.vx);
 }
 
-// Steps 1 to 8 of one bullet, for a bullet with a place to move to.
-void fly(BulletRecord& b) {
+// Steps 1 to 8 of one bullet, for a bullet with a place to move to; true when
+// it has met something and is gone.
+bool fly(BulletRecord& b) {
     BulletMove m;
     m.old_x = to_int32(b.x);
     m.old_y = to_int32(b.y);
@@ -51,17 +49,18 @@ void fly(BulletRecord& b) {
     b.vy = slowed(b.vy);
     b.vx = slowed(b.vx);
 
-    if (outside_world(b.x, b.y)) remove_flag = 1;
+    bool gone = outside_world(b.x, b.y);
     if (search_methods().bullets == SearchMethod::Plain) {
-        if (bullet_meets_triangles_plain(m)) remove_flag = 1;
-        if (bullet_meets_pieces_plain(m)) remove_flag = 1;
-        if (wound_soldiers_at_plain(m.new_x, m.new_y, b.team)) remove_flag = 1;
-        return;
+        if (bullet_meets_triangles_plain(m)) gone = true;
+        if (bullet_meets_pieces_plain(m)) gone = true;
+        if (wound_soldiers_at_plain(m.new_x, m.new_y, b.team)) gone = true;
+        return gone;
     }
     // The terrain only ever marks the bullet: once marked, nothing to ask.
-    if (!remove_flag && bullet_meets_triangles(m)) remove_flag = 1;
-    if (!remove_flag && bullet_meets_pieces(m)) remove_flag = 1;
-    if (wound_soldiers_at(m.new_x, m.new_y, b.team)) remove_flag = 1;
+    if (!gone && bullet_meets_triangles(m)) gone = true;
+    if (!gone && bullet_meets_pieces(m)) gone = true;
+    if (wound_soldiers_at(m.new_x, m.new_y, b.team)) gone = true;
+    return gone;
 }
 
 // The plain walks of the terrain and the soldiers leave the last element of
@@ -86,20 +85,11 @@ void update_bullets() {
         prepare_bullet_targets();
     }
     bool walked = false;
-    remove_flag = 0;
-    reset_list(bullet_list);
-    while (BulletRecord* b = next_element(bullet_list)) {
-        if (moves_to_a_place(*b)) {
-            fly(*b);
-            walked = true;
-        } else {
-            remove_flag = 1;
-        }
-        if (remove_flag == 1) {
-            delete_element(bullet_list);
-            remove_flag = 0;
-        }
-    }
+    keep_where(bullet_list, [&walked](BulletRecord& b) {
+        if (!moves_to_a_place(b)) return false;
+        walked = true;
+        return !fly(b);
+    });
     if (indexed) {
         finish_bullet_terrain();
         if (walked) leave_lists_as_walked();

@@ -29,9 +29,6 @@ constexpr float SIDEWAYS_SPEED = 5;
 // The explosion's picture is 32 x 32 and centred on the grenade.
 constexpr float EXPLOSION_HALF = 16;
 
-int32_t grenade_contact = 0;
-int32_t remove_flag = 0;
-
 bool box_overlaps(const GrenadeRecord& g, const TerrainPieceRecord& p) {
     return g.x < p.x + p.width && g.x + GRENADE_BOX > p.x && g.y < p.y + p.height &&
            g.y + GRENADE_BOX > p.y;
@@ -43,17 +40,18 @@ bool touches_pixels(const GrenadeRecord& g, const TerrainPieceRecord& p) {
                                       to_int32(p.x + scroll_x), to_int32(p.y + scroll_y)) != 0;
 }
 
-// Water counts as ground.
-void test_contact(const GrenadeRecord& g) {
-    grenade_contact = 0;
+// Whether the grenade touches ground; water counts as ground. Every piece and
+// the triangles are asked.
+bool touches_ground(const GrenadeRecord& g) {
+    bool contact = false;
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* p = next_element(terrain_piece_list))
-        if (box_overlaps(g, *p) && touches_pixels(g, *p)) grenade_contact = 1;
+        if (box_overlaps(g, *p) && touches_pixels(g, *p)) contact = true;
     // A position (or a corner) that no int32 holds lies in no triangle.
     TrianglePoint point;
     point.valid = rounded_int32(g.x, point.x) && rounded_int32(g.y, point.y);
     find_points_in_triangles(&point, 1, TriangleCorners::InInt32, TriangleMaterials::All);
-    if (point.inside) grenade_contact = 1;
+    return contact || point.inside;
 }
 
 // Only coming to rest gives a grenade heading 0 with fall 5: a throw's heading
@@ -108,20 +106,16 @@ bool step_grenade(GrenadeRecord& g) {
     // Not a number where the grenade is: it can touch nothing and hole
     // nothing, so it ends at once.
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) return false;
-    test_contact(g);
-    if (grenade_contact == 1) {
+    if (touches_ground(g)) {
         g.heading = 0;
         g.fall = RESTING_FALL;
     } else if (!fly(g)) {
         return false;
     }
     g.fuse = g.fuse + 1;
-    if (g.fuse > GRENADE_FUSE) {
-        remove_flag = 1;
-        explode(g);
-    }
-    if (outside_world(g.x, g.y)) remove_flag = 1;
-    if (remove_flag != 1) return true;
+    const bool burnt_out = g.fuse > GRENADE_FUSE;
+    if (burnt_out) explode(g);
+    if (!burnt_out && !outside_world(g.x, g.y)) return true;
     hole_pieces_near(g);
     return false;
 }
@@ -131,11 +125,5 @@ bool step_grenade(GrenadeRecord& g) {
 void update_grenades() {
     if (simulation_running != 1) return;
     prepare_triangle_points();
-    remove_flag = 0;
-    reset_list(grenade_list);
-    while (GrenadeRecord* g = next_element(grenade_list)) {
-        if (step_grenade(*g)) continue;
-        delete_element(grenade_list);
-        remove_flag = 0;
-    }
+    keep_where(grenade_list, step_grenade);
 }

@@ -28,7 +28,6 @@ namespace {
 constexpr float GUIDED_MISSILE_SPEED = 15;
 constexpr float GUIDED_MISSILE_TURN = 0.5f;
 constexpr float GUIDED_MISSILE_KILL_RADIUS = 50;
-constexpr float HELICOPTER_HALF = 128;  // the centre of the 256 x 256 box
 constexpr float PIECE_REACH = 16;
 constexpr float CRATER_OFFSET = 8;
 constexpr float PICKUP_REACH = 16;
@@ -37,17 +36,17 @@ constexpr int32_t SMOKE_CHANCE = 5;
 // Headings past these count as near north on the other side of it.
 constexpr int32_t NORTH_WEST = 275, NORTH_EAST = 90;
 
-int32_t missile_enemy_count = 0;
-float search_distance = 0;
-float missile_distance = 0;
-int32_t missile_pick = 0;
-float missile_abs_dx = 0, missile_abs_dy = 0, missile_target_distance = 0;
-float angle_tmp = 0;
-int32_t missile_wanted_heading = 0;
-int32_t remove_flag = 0;
-// This pass's distance of every helicopter, however many there are;
-// helicopter_distance keeps the first 1001 of them.
+// This missile's distance of every helicopter, however many there are;
+// helicopter_distance keeps the first 1001 of them. Kept between missiles
+// only for its room.
 std::vector<float> enemy_distances;
+
+// What the scan of the helicopters found for one missile.
+struct HelicopterScan {
+    int32_t enemies = 0;
+    int32_t pick = 0;     // the helicopter steered for, by list index
+    bool killed = false;  // an enemy came within the kill radius
+};
 
 bool finite(float v) {
     return std::isfinite(v);
@@ -72,36 +71,32 @@ bool enemy(const GuidedMissileRecord& m, const HelicopterRecord& h) {
 }
 
 // The scan goes on after a kill, so every enemy in reach is destroyed.
-void scan_helicopters(const GuidedMissileRecord& m) {
-    search_distance = 0;
-    missile_enemy_count = 0;
-    missile_pick = 0;
+HelicopterScan scan_helicopters(const GuidedMissileRecord& m) {
+    HelicopterScan scan;
     enemy_distances.clear();
     int64_t i = 0;
     reset_list(helicopter_list);
     while (HelicopterRecord* h = next_element(helicopter_list)) {
         float entry = 0;
         if (enemy(m, *h)) {
-            missile_distance =
-                point_distance(m.x, m.y, h->x + HELICOPTER_HALF, h->y + HELICOPTER_HALF);
-            missile_enemy_count += 1;
-            if (missile_distance > search_distance) search_distance = missile_distance;
-            entry = missile_distance;
+            entry = point_distance(m.x, m.y, h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE);
+            scan.enemies += 1;
+            if (entry < GUIDED_MISSILE_KILL_RADIUS) {
+                h->health = -1;
+                scan.killed = true;
+            }
         }
         if (helicopter_distance.valid(i)) helicopter_distance[i] = entry;
         enemy_distances.push_back(entry);
-        if (enemy(m, *h) && missile_distance < GUIDED_MISSILE_KILL_RADIUS) {
-            h->health = -1;
-            remove_flag = 1;
-        }
         ++i;
     }
     // With no entry of a whole pixel or more the pick stays at the first
     // helicopter.
-    if (missile_enemy_count > 0) {
+    if (scan.enemies > 0) {
         const int32_t pick = nearest_whole_distance(enemy_distances);
-        if (pick >= 0) missile_pick = pick;
+        if (pick >= 0) scan.pick = pick;
     }
+    return scan;
 }
 
 // The two values rounded to whole pixels and their distance; for values that
@@ -119,59 +114,60 @@ float asin_degrees(float gap, float distance) {
     return geometry_detail::keep(geometry_detail::to_degrees(std::asin(double{ratio})));
 }
 
-// The bearing by quadrant. Straight along an axis it is the value that both
-// neighbouring quadrants give there; with the target on the missile itself
-// there is none and the last one stays.
-void take_bearing(float dx, float dy) {
+// The bearing by quadrant, over the rounded gaps along each axis and the
+// distance. Straight along an axis it is the value that both neighbouring
+// quadrants give there. 0 to 90 above-right, 90 to 180 below-right, 180 to
+// 270 below-left and 270 to 360 above-left. The target on the missile itself
+// (dx and dy both 0) gives none: false.
+bool take_bearing(float dx, float dy, float gap_x, float gap_y, float distance, int32_t& heading) {
+    float angle = 0;
     if (dy > 0 && dx > 0) {
-        angle_tmp = asin_degrees(missile_abs_dy, missile_target_distance) + 90;
+        angle = asin_degrees(gap_y, distance) + 90;
     } else if (dy < 0 && dx > 0) {
-        angle_tmp = asin_degrees(missile_abs_dx, missile_target_distance);
+        angle = asin_degrees(gap_x, distance);
     } else if (dy > 0 && dx < 0) {
-        angle_tmp = -asin_degrees(missile_abs_dy, missile_target_distance) - 90;
+        angle = -asin_degrees(gap_y, distance) - 90;
     } else if (dy < 0 && dx < 0) {
-        angle_tmp = -asin_degrees(missile_abs_dx, missile_target_distance);
+        angle = -asin_degrees(gap_x, distance);
     } else if (dx == 0 && dy < 0) {
-        angle_tmp = 0;
+        angle = 0;
     } else if (dx == 0 && dy > 0) {
-        angle_tmp = 180;
+        angle = 180;
     } else if (dy == 0 && dx > 0) {
-        angle_tmp = 90;
+        angle = 90;
     } else if (dy == 0 && dx < 0) {
-        angle_tmp = -90;
+        angle = -90;
     } else {
-        return;
+        return false;
     }
-    // 0 to 90 above-right, 90 to 180 below-right, 180 to 270 below-left and
-    // 270 to 360 above-left.
-    missile_wanted_heading = to_int32(dx < 0 ? angle_tmp + 360 : angle_tmp);
+    heading = to_int32(dx < 0 ? angle + 360 : angle);
+    return true;
 }
 
-void steer(GuidedMissileRecord& m) {
-    if (missile_enemy_count <= 0) return;
-    const HelicopterRecord* target = select_element(helicopter_list, missile_pick);
+void steer(GuidedMissileRecord& m, const HelicopterScan& scan) {
+    if (scan.enemies <= 0) return;
+    const HelicopterRecord* target = select_element(helicopter_list, scan.pick);
     if (!target) return;
-    const float tx = target->x + HELICOPTER_HALF, ty = target->y + HELICOPTER_HALF;
+    const float tx = target->x + HELICOPTER_CENTRE, ty = target->y + HELICOPTER_CENTRE;
     const float dx = tx - m.x, dy = ty - m.y;
-    missile_target_distance = point_distance(m.x, m.y, tx, ty);
+    const float distance = point_distance(m.x, m.y, tx, ty);
     // A target read from a file at no finite place gives no bearing.
-    if (!finite(dx) || !finite(dy) || !finite(missile_target_distance)) return;
-    missile_abs_dx = rounded_gap(tx, m.x);
-    missile_abs_dy = rounded_gap(ty, m.y);
-    take_bearing(dx, dy);
+    if (!finite(dx) || !finite(dy) || !finite(distance)) return;
+    int32_t wanted = 0;
+    const bool bearing =
+        take_bearing(dx, dy, rounded_gap(tx, m.x), rounded_gap(ty, m.y), distance, wanted);
 
     // Across north the wanted heading is taken on the heading's side of it.
-    if (m.heading > float(NORTH_WEST) && missile_wanted_heading < NORTH_EAST)
-        missile_wanted_heading += 360;
-    if (m.heading < float(NORTH_EAST) && missile_wanted_heading > NORTH_WEST)
-        missile_wanted_heading -= 360;
+    if (m.heading > float(NORTH_WEST) && wanted < NORTH_EAST) wanted += 360;
+    if (m.heading < float(NORTH_EAST) && wanted > NORTH_WEST) wanted -= 360;
     if (m.heading > 360) m.heading = 0;
     if (m.heading < 0) m.heading = 360;
     // Two tests one after the other: within half a degree of the wanted
-    // heading the missile may step back and forth inside the frame.
-    if (dy == 0) return;
-    if (float(missile_wanted_heading) < m.heading) m.heading = m.heading - GUIDED_MISSILE_TURN;
-    if (float(missile_wanted_heading) > m.heading) m.heading = m.heading + GUIDED_MISSILE_TURN;
+    // heading the missile may step back and forth inside the frame. With no
+    // bearing dy is 0 as well, so the missile holds its heading.
+    if (dy == 0 || !bearing) return;
+    if (float(wanted) < m.heading) m.heading = m.heading - GUIDED_MISSILE_TURN;
+    if (float(wanted) > m.heading) m.heading = m.heading + GUIDED_MISSILE_TURN;
 }
 
 // One to six puffs: the first always, each further one while a new draw
@@ -195,37 +191,45 @@ bool touches_pixels(const GuidedMissileRecord& m, const TerrainPieceRecord& p) {
     return pf::sprite_pixel_collision(SPRITE_PROBE_ROCKET, mx, my, ground, px, py) != 0;
 }
 
-void hit_terrain_pieces(const GuidedMissileRecord& m) {
+// Every piece touched is holed; true when there was one.
+bool hit_terrain_pieces(const GuidedMissileRecord& m) {
+    bool hit = false;
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* p = next_element(terrain_piece_list)) {
         if (!box_overlaps(m, *p) || !touches_pixels(m, *p)) continue;
         cut_crater(*p, m.x - p->x + CRATER_OFFSET, m.y - p->y + CRATER_OFFSET,
                    ROCKET_CRATER_RADIUS);
-        remove_flag = 1;
+        hit = true;
     }
+    return hit;
 }
 
 // Every material, water too.
-void hit_triangles(const GuidedMissileRecord& m) {
+bool hit_triangles(const GuidedMissileRecord& m) {
     const float ox[4] = {2, 7, 13, 7}, oy[4] = {7, 13, 7, 2};
     TrianglePoint points[4];
     for (int i = 0; i < 4; ++i)
         points[i].valid =
             rounded_int32(m.x + ox[i], points[i].x) && rounded_int32(m.y + oy[i], points[i].y);
     find_points_in_triangles(points, 4, TriangleCorners::InInt32, TriangleMaterials::All);
+    bool hit = false;
     for (const TrianglePoint& p : points)
-        if (p.inside) remove_flag = 1;
+        if (p.inside) hit = true;
+    return hit;
 }
 
-void hit_pickups(const GuidedMissileRecord& m) {
+// Every pickup in reach is destroyed; true when there was one.
+bool hit_pickups(const GuidedMissileRecord& m) {
+    bool hit = false;
     reset_list(pickup_list);
     while (PickupRecord* p = next_element(pickup_list)) {
         if (!(point_distance(p->x, p->y, m.x + PICKUP_POINT_OFFSET, m.y + PICKUP_POINT_OFFSET) <
               PICKUP_REACH))
             continue;
         delete_element(pickup_list);
-        remove_flag = 1;
+        hit = true;
     }
+    return hit;
 }
 
 void explode(const GuidedMissileRecord& m) {
@@ -239,16 +243,17 @@ void explode(const GuidedMissileRecord& m) {
 // False when the missile is to be deleted.
 bool step_missile(GuidedMissileRecord& m) {
     if (!fly(m)) return false;
-    scan_helicopters(m);
-    steer(m);
+    const HelicopterScan scan = scan_helicopters(m);
+    steer(m, scan);
     trail_smoke(m);
-    hit_terrain_pieces(m);
-    hit_triangles(m);
-    hit_pickups(m);
-    if (remove_flag == 1) explode(m);
+    // Each of the three is asked whatever the others found.
+    bool hit = scan.killed;
+    if (hit_terrain_pieces(m)) hit = true;
+    if (hit_triangles(m)) hit = true;
+    if (hit_pickups(m)) hit = true;
+    if (hit) explode(m);
     // Beyond the margin it just vanishes.
-    if (outside_world(m.x, m.y)) remove_flag = 1;
-    return remove_flag != 1;
+    return !hit && !outside_world(m.x, m.y);
 }
 
 }  // namespace
@@ -256,11 +261,5 @@ bool step_missile(GuidedMissileRecord& m) {
 void update_guided_missiles() {
     if (simulation_running != 1) return;
     prepare_triangle_points();
-    remove_flag = 0;
-    reset_list(guided_missile_list);
-    while (GuidedMissileRecord* m = next_element(guided_missile_list)) {
-        if (step_missile(*m)) continue;
-        delete_element(guided_missile_list);
-        remove_flag = 0;
-    }
+    keep_where(guided_missile_list, step_missile);
 }

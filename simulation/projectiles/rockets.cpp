@@ -30,8 +30,6 @@ constexpr float ROCKET_BOX = 16;
 constexpr int32_t SMOKE_CHANCE = 5;
 constexpr float PICKUP_REACH = 16;
 
-int32_t remove_flag = 0;
-
 bool finite(float v) {
     return std::isfinite(v);
 }
@@ -74,37 +72,45 @@ bool touches_pixels(const RocketRecord& r, const TerrainPieceRecord& p) {
                                       to_int32(p.x + scroll_x), to_int32(p.y + scroll_y)) != 0;
 }
 
-// Every piece touched is holed, centred 8 pixels right of and below the rocket.
-void hit_terrain_pieces(const RocketRecord& r) {
+// Every piece touched is holed, centred 8 pixels right of and below the
+// rocket; true when there was one.
+bool hit_terrain_pieces(const RocketRecord& r) {
+    bool hit = false;
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* p = next_element(terrain_piece_list)) {
         if (!box_overlaps(r, *p) || !touches_pixels(r, *p)) continue;
         cut_crater(*p, r.x - p->x + 8, r.y - p->y + 8, ROCKET_CRATER_RADIUS);
-        remove_flag = 1;
+        hit = true;
     }
+    return hit;
 }
 
 // Water too; triangles are not holed. A point (or a corner) that no int32
 // holds lies in no triangle: wrapped, a rocket far out on a wide map would
 // meet the ground that lies 2^32 pixels back.
-void hit_triangles(const RocketRecord& r) {
+bool hit_triangles(const RocketRecord& r) {
     const float ox[4] = {2, 7, 13, 7}, oy[4] = {7, 13, 7, 2};
     TrianglePoint points[4];
     for (int i = 0; i < 4; ++i)
         points[i].valid =
             rounded_int32(r.x + ox[i], points[i].x) && rounded_int32(r.y + oy[i], points[i].y);
     find_points_in_triangles(points, 4, TriangleCorners::InInt32, TriangleMaterials::All);
+    bool hit = false;
     for (const TrianglePoint& p : points)
-        if (p.inside) remove_flag = 1;
+        if (p.inside) hit = true;
+    return hit;
 }
 
-void hit_pickups(const RocketRecord& r) {
+// Every pickup in reach is destroyed; true when there was one.
+bool hit_pickups(const RocketRecord& r) {
+    bool hit = false;
     reset_list(pickup_list);
     while (PickupRecord* p = next_element(pickup_list)) {
         if (!(point_distance(p->x, p->y, r.x + 4, r.y + 4) < PICKUP_REACH)) continue;
         delete_element(pickup_list);
-        remove_flag = 1;
+        hit = true;
     }
+    return hit;
 }
 
 void explode(const RocketRecord& r) {
@@ -119,12 +125,12 @@ void explode(const RocketRecord& r) {
 bool step_rocket(RocketRecord& r) {
     if (!fly(r)) return false;
     trail_smoke(r);
-    hit_terrain_pieces(r);
-    hit_triangles(r);
-    hit_pickups(r);
-    if (remove_flag == 1) explode(r);
-    if (outside_world(r.x, r.y)) remove_flag = 1;
-    return remove_flag != 1;
+    // Each of the three is asked whatever the others found.
+    bool hit = hit_terrain_pieces(r);
+    if (hit_triangles(r)) hit = true;
+    if (hit_pickups(r)) hit = true;
+    if (hit) explode(r);
+    return !hit && !outside_world(r.x, r.y);
 }
 
 }  // namespace
@@ -132,11 +138,5 @@ bool step_rocket(RocketRecord& r) {
 void update_rockets() {
     if (simulation_running != 1) return;
     prepare_triangle_points();
-    remove_flag = 0;
-    reset_list(rocket_list);
-    while (RocketRecord* r = next_element(rocket_list)) {
-        if (step_rocket(*r)) continue;
-        delete_element(rocket_list);
-        remove_flag = 0;
-    }
+    keep_where(rocket_list, step_rocket);
 }

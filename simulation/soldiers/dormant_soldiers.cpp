@@ -28,10 +28,6 @@ constexpr int32_t BULLET_DAMAGE = 1;
 // The body point that rockets and bullets are measured to.
 constexpr float HIT_POINT_X = 7, HIT_POINT_Y = 16;
 
-int32_t wake = 0;
-int32_t remove_flag = 0;
-int32_t woke = 0;  // he goes on in soldier_list, seat and all
-
 // The fields that go across in both directions, each to its namesake. The
 // burst, the target's name, the pose, the animation frame and the reload time
 // never go across: every trip through the dormant list starts them afresh.
@@ -82,36 +78,40 @@ bool near_view(const DormantSoldierRecord& d) {
 
 // Every active soldier is looked at, so the walk leaves the last one current
 // and a soldier woken after it is appended.
-void look_for_enemy_soldiers(const DormantSoldierRecord& d) {
+bool enemy_soldier_near(const DormantSoldierRecord& d) {
+    bool near = false;
     reset_list(soldier_list);
     while (SoldierRecord* s = next_element(soldier_list)) {
         if (point_distance(d.x, d.y, s->x, s->y) + 1 < ENEMY_SOLDIER_REACH && s->team != d.team)
-            wake = 1;
+            near = true;
     }
+    return near;
 }
 
 // An empty helicopter is of team 0 and so wakes every sleeper of a team.
-void look_for_enemy_helicopters(const DormantSoldierRecord& d) {
+bool enemy_helicopter_near(const DormantSoldierRecord& d) {
+    bool near = false;
     reset_list(helicopter_list);
     while (HelicopterRecord* h = next_element(helicopter_list)) {
         const float distance = point_distance(d.x + HELICOPTER_PROBE_OFFSET,
                                               d.y + HELICOPTER_PROBE_OFFSET, h->x, h->y);
-        if (distance + 1 < HELICOPTER_REACH && h->team != d.team) wake = 1;
+        if (distance + 1 < HELICOPTER_REACH && h->team != d.team) near = true;
     }
+    return near;
 }
 
+// He goes on in soldier_list, seat and all.
 void wake_up(const DormantSoldierRecord& d) {
     SoldierRecord& s = *add_element(soldier_list);
     copy_carried_fields(d, s);
     s.important = d.important;
-    remove_flag = 1;
-    woke = 1;
 }
 
 // Whatever the rocket's team: a sleeper keeps no watch on his own side. His
 // health is held at -128 as every other change of it is, so a hit never
-// brings him back.
-void meet_rockets(DormantSoldierRecord& d) {
+// brings him back. True when he is dead.
+bool meet_rockets(DormantSoldierRecord& d) {
+    bool dead = false;
     reset_list(rocket_list);
     while (RocketRecord* r = next_element(rocket_list)) {
         if (!(point_distance(r->x + 8, r->y + 8, d.x + HIT_POINT_X, d.y + HIT_POINT_Y) <
@@ -124,11 +124,14 @@ void meet_rockets(DormantSoldierRecord& d) {
         e.frame = 0;
         e.angle = -r->angle;
         delete_element(rocket_list);
-        if (d.health < 0) remove_flag = 1;
+        if (d.health < 0) dead = true;
     }
+    return dead;
 }
 
-void meet_bullets(DormantSoldierRecord& d) {
+// True when he is dead.
+bool meet_bullets(DormantSoldierRecord& d) {
+    bool dead = false;
     reset_list(bullet_list);
     while (BulletRecord* b = next_element(bullet_list)) {
         if (!(point_distance(b->x, b->y, d.x + HIT_POINT_X, d.y + HIT_POINT_Y) < BULLET_REACH) ||
@@ -136,8 +139,25 @@ void meet_bullets(DormantSoldierRecord& d) {
             continue;
         d.health = held_int8(int32_t{d.health} - BULLET_DAMAGE);
         delete_element(bullet_list);
-        if (d.health < 0) remove_flag = 1;
+        if (d.health < 0) dead = true;
     }
+    return dead;
+}
+
+// False when the sleeper leaves the dormant list: woken, or dead.
+bool stays_asleep(DormantSoldierRecord& d) {
+    // Both looks are taken, whatever the first one found.
+    const bool soldier_near = enemy_soldier_near(d);
+    const bool helicopter_near = enemy_helicopter_near(d);
+    const bool woke = near_view(d) || d.important == 1 || soldier_near || helicopter_near;
+    if (woke) wake_up(d);
+    // On the sleeping record: a hit in the frame of waking is used up
+    // without harming the soldier who has just woken.
+    bool dead = meet_rockets(d);
+    if (meet_bullets(d)) dead = true;
+    if (!woke && !dead) return true;
+    if (!woke) stop_riding(d.riding_in);  // he died asleep
+    return false;
 }
 
 }  // namespace
@@ -153,20 +173,5 @@ void make_far_soldiers_dormant() {
 }
 
 void wake_dormant_soldiers() {
-    reset_list(dormant_soldier_list);
-    while (DormantSoldierRecord* d = next_element(dormant_soldier_list)) {
-        remove_flag = 0;
-        wake = 0;
-        woke = 0;
-        look_for_enemy_soldiers(*d);
-        look_for_enemy_helicopters(*d);
-        if (near_view(*d) || d->important == 1 || wake == 1) wake_up(*d);
-        // On the sleeping record: a hit in the frame of waking is used up
-        // without harming the soldier who has just woken.
-        meet_rockets(*d);
-        meet_bullets(*d);
-        if (remove_flag != 1) continue;
-        if (woke == 0) stop_riding(d->riding_in);  // he died asleep
-        delete_element(dormant_soldier_list);
-    }
+    keep_where(dormant_soldier_list, stays_asleep);
 }

@@ -59,8 +59,8 @@ void try_to_board(SoldierRecord& s) {
     reset_list(helicopter_list);
     while (HelicopterRecord* h = next_element(helicopter_list)) {
         if (boarded != 0) continue;
-        if (!(point_distance(h->x + 128.0f, h->y + 128.0f, s.x + 7.0f, s.y + 10.0f) <
-              BOARDING_REACH))
+        if (!(point_distance(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, s.x + 7.0f,
+                             s.y + 10.0f) < BOARDING_REACH))
             continue;
         if (h->has_pilot == 0 && h->team != s.team) take_pilot_seat(s, *h);
         take_passenger_seat(s, *h);
@@ -90,7 +90,7 @@ void leave_remains(const SoldierRecord& s) {
     medkit->x = s.x + 12.0f;
     medkit->y = s.y + 5.0f;
     medkit->amount = amount;
-    medkit->kind = 0;
+    medkit->kind = PICKUP_MEDKIT;
 }
 
 bool leaves_the_list(const SoldierRecord& s) {

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int8_t SHOTGUN = 4;
 // A waypoint counts as reached within this distance of (x + 12, y + 16).
 constexpr float REACHED = 15;
 
@@ -65,17 +64,17 @@ void idle_weapon_wish(const SoldierRecord& s) {
 // Later tests win: the machine gun first, then the shotgun, rifle, pistol.
 // Launchers are never chosen here.
 void arm(const SoldierRecord& s) {
-    if (s.weapon != 0) return;
+    if (s.weapon != WEAPON_NONE) return;
     if (!(s.rockets > 1 || s.has_pistol || s.has_rifle || s.has_shotgun || s.has_machine_gun))
         return;
     const auto ask = [](int32_t weapon) {
         request_select = 1;
         request_weapon = weapon;
     };
-    if (s.has_pistol) ask(5);
-    if (s.has_rifle) ask(1);
-    if (s.has_shotgun) ask(4);
-    if (s.has_machine_gun) ask(3);
+    if (s.has_pistol) ask(WEAPON_PISTOL);
+    if (s.has_rifle) ask(WEAPON_RIFLE);
+    if (s.has_shotgun) ask(WEAPON_SHOTGUN);
+    if (s.has_machine_gun) ask(WEAPON_MACHINE_GUN);
 }
 
 }  // namespace
@@ -104,8 +103,8 @@ void control_computer_soldier(SoldierRecord& s) {
         idle_weapon_wish(s);
     }
     // At close range the shotgun goes into his hand at once.
-    if (point_distance(s.x, s.y, s.aim_x, s.aim_y) + 1 < 50 && request_weapon != SHOTGUN &&
+    if (point_distance(s.x, s.y, s.aim_x, s.aim_y) + 1 < 50 && request_weapon != WEAPON_SHOTGUN &&
         s.has_shotgun == 1)
-        s.weapon = SHOTGUN;
+        s.weapon = WEAPON_SHOTGUN;
     arm(s);
 }

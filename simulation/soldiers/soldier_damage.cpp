@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int8_t KIND_MEDKIT = 0, KIND_ROCKETS = 1;
 constexpr int8_t FULL = 100;
 
 void lose_health(SoldierRecord& s, int32_t amount) {
@@ -72,11 +71,11 @@ void take_from_packs(SoldierRecord& s) {
     reset_list(pickup_list);
     while (PickupRecord* p = next_element(pickup_list)) {
         if (!(point_distance(p->x + 4.0f, p->y + 4.0f, s.x + 7.0f, s.y + 16.0f) < 25.0f)) continue;
-        if (p->kind == KIND_MEDKIT && s.health < FULL) {
+        if (p->kind == PICKUP_MEDKIT && s.health < FULL) {
             p->amount = held_int8(int32_t{p->amount} - 1);
             s.health = int8_t(s.health + 1);
         }
-        if (p->kind == KIND_ROCKETS && s.rockets > 0 && s.rockets < FULL) {
+        if (p->kind == PICKUP_ROCKETS && s.rockets > 0 && s.rockets < FULL) {
             s.rockets = int8_t(s.rockets + 1);
             p->amount = held_int8(int32_t{p->amount} - 1);
         }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr float POSE_WALK_RIGHT = 1, POSE_WALK_LEFT = 2, POSE_SEATED = 3, POSE_JUMP = 4,
-                POSE_CLIMB = 5, POSE_SLIDE = 6;
-
 // The view is placed before the soldier moves. With the pointer at the centre
 // of the screen (x + 17, y + 16) is at the centre; the pointer's offset from
 // the centre moves the view by as much, towards where the player aims.

@@ -42,7 +42,7 @@ void update_soldiers() {
     reset_list(soldier_list);
     while (SoldierRecord* soldier = next_element(soldier_list)) {
         // A walk or jump that nobody drives any more ends at frame 9.
-        if (soldier->anim_frame == 9.0f) soldier->pose = 0;
+        if (soldier->anim_frame == 9.0f) soldier->pose = POSE_STAND;
         request_move = 0;
         request_jump = 0;
         if (mission_won(*soldier)) {

@@ -47,13 +47,13 @@ void read_board_key(SoldierRecord& soldier) {
 // to "7" first and then "0"; the last one released in that order wins.
 void read_weapon_keys() {
     request_select = 0;
-    for (int weapon = 1; weapon <= 7; ++weapon) {
-        if (!pf::key_released(KEY_WEAPON_1 + weapon - 1)) continue;
+    for (int weapon = WEAPON_RIFLE; weapon <= WEAPON_GRENADE; ++weapon) {
+        if (!pf::key_released(KEY_WEAPON_1 + weapon - WEAPON_RIFLE)) continue;
         request_weapon = weapon;
         request_select = 1;
     }
     if (pf::key_released(KEY_WEAPON_0)) {
-        request_weapon = 0;
+        request_weapon = WEAPON_NONE;
         request_select = 1;
     }
 }

@@ -99,7 +99,7 @@ bool point_in_box(const IndexedTriangle& t, int32_t x, int32_t y) {
 }
 
 bool is_solid(const IndexedTriangle& t) {
-    return t.record->material < 2 || t.record->material > 6;
+    return !is_water(t.record->material);
 }
 
 int32_t touches_points(const PlacedProbe& p, const IndexedTriangle& t) {
@@ -155,7 +155,7 @@ void probe_triangles_plain(float x, float y) {
     for (int k = 0; k < PROBE_COUNT; ++k) probes[k] = place_probe(PROBE_SHAPES[k], x, y);
     reset_list(triangle_list);
     while (TriangleRecord* t = next_element(triangle_list)) {
-        if (t->material >= 2 && t->material <= 6) continue;
+        if (is_water(t->material)) continue;
         const int32_t x1 = to_int32(t->x1), y1 = to_int32(t->y1), x2 = to_int32(t->x2),
                       y2 = to_int32(t->y2), x3 = to_int32(t->x3), y3 = to_int32(t->y3);
         for (int k = 0; k < PROBE_COUNT; ++k) {

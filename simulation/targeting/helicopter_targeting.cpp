@@ -38,11 +38,6 @@ constexpr int32_t NAMED_RANGE_WITH_TARGET = 1200, NAMED_RANGE_WITHOUT = 1000;
 constexpr float HELICOPTER_RANGE = 1000;
 // A soldier is seen at this point of his body box and aimed at anywhere in it.
 constexpr float SIGHT_DX = 10, SIGHT_DY = 5;
-constexpr int32_t BODY_WIDTH = 25, BODY_HEIGHT = 32;
-// A helicopter is seen from and at the middle of its box, aimed at anywhere
-// in it.
-constexpr int32_t HELICOPTER_CENTRE = 128;
-constexpr int32_t HELICOPTER_BOX = 256;
 // A computer-flown count never goes past what the field holds: a wrapped
 // count would turn the gravity of the riders upwards.
 constexpr int32_t PASSENGER_LIMIT = 127;
@@ -83,7 +78,7 @@ void scan_enemy_soldiers() {
         set_range(*o, SOLDIER_RANGE_WITH_TARGET, SOLDIER_RANGE_WITHOUT);
         if (!in_range(o->x, o->y, float(scan_range))) continue;
         if (o->team == scan_self_team || o->team == 0) continue;
-        if (sees_soldier(*o)) aim_into_box(o->x, o->y, BODY_WIDTH, BODY_HEIGHT);
+        if (sees_soldier(*o)) aim_into_box(o->x, o->y, SOLDIER_WIDTH, SOLDIER_HEIGHT);
     }
 }
 
@@ -97,7 +92,7 @@ void consider_named(const SoldierRecord& o) {
     set_range(o, NAMED_RANGE_WITH_TARGET, NAMED_RANGE_WITHOUT);
     if (in_range(o.x, o.y, float(scan_range)) && o.name == scan_self_target_name && o.team != 0 &&
         sees_soldier(o))
-        aim_into_box(o.x, o.y, BODY_WIDTH, BODY_HEIGHT);
+        aim_into_box(o.x, o.y, SOLDIER_WIDTH, SOLDIER_HEIGHT);
 }
 
 int32_t scan_named_soldier_and_riders(const text& pilot_name) {
@@ -146,7 +141,7 @@ void scan_enemy_soldiers_indexed() {
             set_range(o, SOLDIER_RANGE_WITH_TARGET, SOLDIER_RANGE_WITHOUT);
             if (!in_range(o.x, o.y, float(scan_range))) continue;
             if (o.team == scan_self_team || o.team == 0) continue;
-            if (sees_soldier(o)) aim_into_box(o.x, o.y, BODY_WIDTH, BODY_HEIGHT);
+            if (sees_soldier(o)) aim_into_box(o.x, o.y, SOLDIER_WIDTH, SOLDIER_HEIGHT);
         }
     }
     end_indexed_walk(SOLDIER_RANGE_WITH_TARGET, SOLDIER_RANGE_WITHOUT);

@@ -38,10 +38,8 @@ namespace {
 constexpr float TARGETING_RANGE = 1000;
 // From the body box's corner: where a soldier looks from and is seen at.
 constexpr float SIGHT_DX = 10, SIGHT_DY = 5;
-// A soldier target's aim point is a random point of his body box.
-constexpr int32_t BODY_WIDTH = 25, BODY_HEIGHT = 32;
-// A helicopter is seen and aimed at in the middle of its 256 x 256 box.
-constexpr float HELICOPTER_CENTRE = 128;
+// A soldier target's aim point is a random point of his body box; a
+// helicopter is seen and aimed at in the middle of its box.
 // The seat, from the hull's corner, then along the hull.
 constexpr float SEAT_OFFSET = 110, SEAT_ALONG_HULL = 35;
 // The jump-out window: 5 to 10 pixels either side of the destination.
@@ -120,8 +118,8 @@ bool sees_soldier(const SoldierRecord& o) {
 }
 
 void aim_into_box(const SoldierRecord& o) {
-    scan_target_x = to_int32(o.x + float(pf::random(BODY_WIDTH)));
-    scan_target_y = to_int32(o.y + float(pf::random(BODY_HEIGHT)));
+    scan_target_x = to_int32(o.x + float(pf::random(SOLDIER_WIDTH)));
+    scan_target_y = to_int32(o.y + float(pf::random(SOLDIER_HEIGHT)));
     scan_found = 1;
 }
 

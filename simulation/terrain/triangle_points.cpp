@@ -15,7 +15,7 @@
 namespace {
 
 bool counts(const TriangleRecord& t, TriangleMaterials materials) {
-    return materials == TriangleMaterials::All || t.material <= 1 || t.material >= 7;
+    return materials == TriangleMaterials::All || !is_water(t.material);
 }
 
 // The triangle's corners as the pass takes them; false when it holds no

@@ -1,17 +1,9 @@
-// The weapons a soldier holds (SoldierRecord::weapon and request_weapon) and
-// the guns' firing rhythm.
+// The guns' firing rhythm, by the weapon a soldier holds (the WEAPON_ numbers
+// of core/records.h).
 #pragma once
 #include <cstdint>
 
-constexpr int WEAPON_NONE = 0;
-constexpr int WEAPON_RIFLE = 1;
-constexpr int WEAPON_BAZOOKA = 2;
-constexpr int WEAPON_MACHINE_GUN = 3;
-constexpr int WEAPON_SHOTGUN = 4;
-constexpr int WEAPON_PISTOL = 5;
-constexpr int WEAPON_GUIDED_MISSILE = 6;
-constexpr int WEAPON_GRENADE = 7;
-constexpr int WEAPON_COUNT = 8;
+#include "core/records.h"
 
 // A gun fires bursts: burst_shots shots, one per frame while fire is asked
 // for, then a pause of burst_cooldown_frames frames. Every shot is pellets

@@ -130,6 +130,41 @@ TEST(WorldList, SelectOutsideTheListLeavesNoneCurrent) {
     }
 }
 
+TEST(WorldList, KeepWhereVisitsEachOnceInOrderAndLeavesTheLastSurvivorCurrent) {
+    struct Case {
+        std::vector<int> items;
+        std::vector<int> dropped;
+        std::vector<int> survivors;
+        int current;  // value of the current element afterwards; -1 none
+    };
+    const Case cases[] = {
+        {{}, {}, {}, -1},
+        {{1, 2, 3}, {}, {1, 2, 3}, 3},
+        {{1, 2, 3}, {1}, {2, 3}, 3},
+        {{1, 2, 3}, {1, 2}, {3}, 3},
+        {{1, 2, 3}, {3}, {1, 2}, 2},
+        {{1, 2, 3, 4, 5}, {2, 3, 5}, {1, 4}, 4},
+        {{1, 2, 3}, {1, 2, 3}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        WorldList<Item> list;
+        for (int v : c.items) add_element(list)->value = v;
+        select_element(list, 1);  // a current element left by some other pass
+        std::vector<int> seen;
+        keep_where(list, [&](Item& item) {
+            seen.push_back(item.value);
+            EXPECT_EQ(list.current(), &item);
+            for (int d : c.dropped)
+                if (d == item.value) return false;
+            return true;
+        });
+        EXPECT_EQ(seen, c.items);
+        EXPECT_EQ(values(list), c.survivors);
+        EXPECT_EQ(list.current() ? list.current()->value : -1, c.current)
+            << "survivors " << testing::PrintToString(c.survivors);
+    }
+}
+
 TEST(WorldList, IndexFollowsEveryOperation) {
     // The index is kept alongside the current element: check it against a
     // recount after a mixed sequence of operations.
