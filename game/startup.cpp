@@ -14,13 +14,14 @@
 #include "core/snow.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "mapfiles/map_file.h"
 #include "mapfiles/name_lists.h"
 
 #include "simulation/soldier_requests.h"
 
 #include "rendering/hud.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 namespace {
@@ -65,6 +66,10 @@ void open_sound() {
 }
 
 }  // namespace
+
+void start_up_map_load() {
+    read_map_file("mapy\\demo");
+}
 
 bool start_up() {
     clear_world_model();

@@ -11,8 +11,6 @@
 
 #include "geometry/geometry.h"
 
-#include "mapfiles/image_pack.h"
-
 #include "simulation/craters.h"
 #include "simulation/effect_contacts.h"
 #include "simulation/list_append.h"

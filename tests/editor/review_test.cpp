@@ -10,7 +10,7 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "menu/file_panels.h"
 
 #include "tests/support/editor_driver.h"
 
