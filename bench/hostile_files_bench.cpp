@@ -33,9 +33,11 @@
 #include "core/world.h"
 
 #include "mapfiles/image_pack.h"
-#include "mapfiles/loading.h"
+
+#include "menu/file_panels.h"
 
 #include "game/frame_loop.h"
+#include "game/quick_saves.h"
 #include "game/startup.h"
 
 #include "bench/bench_support.h"

@@ -26,7 +26,8 @@
 #include "core/world.h"
 
 #include "mapfiles/image_pack.h"
-#include "mapfiles/loading.h"
+
+#include "game/quick_saves.h"
 
 #include "bench/bench_support.h"
 

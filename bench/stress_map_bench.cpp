@@ -30,8 +30,6 @@
 
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
 #include "game/startup.h"
 
 #include "bench/bench_support.h"

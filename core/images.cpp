@@ -19,6 +19,10 @@ const FacingPair WEAPON_SPRITES[7] = {{0, 0},   {13, 17}, {23, 24},  {68, 69},
                                       {70, 71}, {72, 73}, {137, 138}};
 const int EDITOR_IMAGES[11] = {12, 20, 41, 42, 43, 47, 48, 49, 53, 67, 81};
 
+int piece_image_number(const TerrainPieceRecord& piece, int layer) {
+    return to_int32(piece.piece_id + float(layer * TERRAIN_IMAGE_BAND));
+}
+
 namespace {
 
 enum Kind { PLAIN, TEXTURE };

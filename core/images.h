@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/records.h"
+
 // Sprites by name.
 constexpr int SPRITE_LEGS_STAND = 0;
 constexpr int SPRITE_TEXTURE_ROCK = 1;
@@ -48,6 +50,9 @@ constexpr int SPRITE_SNOWFLAKE_BASE = 141;    // kind k (1 to 10) is 141 + k
 constexpr int SPRITE_CLIMB_BASE = 151;        // frame f (1 to 9) is 151 + f
 constexpr int TERRAIN_IMAGE_BAND = 1000;      // piece k: k + 1000, + 2000, + 3000, + 4000
 constexpr int DECORATION_SPRITE_BASE = 6000;  // decoration image i is 6000 + i
+
+// The sprite number of layer 1 to 4 of a piece.
+int piece_image_number(const TerrainPieceRecord& piece, int layer);
 
 // Headgear 1 to 5, backpack 1 to 4, weapon 1 to 6: the image facing right and
 // the one facing left.

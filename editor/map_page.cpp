@@ -5,8 +5,6 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
 #include "menu/widgets.h"
 
 #include "editor/editor_phases.h"

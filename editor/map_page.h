@@ -1,5 +1,5 @@
 // The "Mapa" page's work: the map size fields, the sky redraw from the six
-// colours and the emptying of the world for a new map.
+// colours, the emptying of the world for a new map and the map's save.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -30,3 +30,7 @@ void redraw_sky_from_colours();
 // " Nowa mapa ": an empty world the size of the screen, seen from its
 // top-left corner.
 void start_new_map();
+
+// " Zapisz mapę ": "mapy\" + map_name, refused when the name could leave the
+// folder.
+void editor_save_map();

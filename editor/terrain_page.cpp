@@ -18,8 +18,7 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "editor/editor_phases.h"

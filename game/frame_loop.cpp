@@ -14,7 +14,6 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
 #include "simulation/passes.h"
@@ -27,6 +26,7 @@
 #include "editor/editor.h"
 
 #include "game/game_keys.h"
+#include "game/quick_saves.h"
 
 void examine_input() {
     pf::examine_keyboard();

@@ -14,7 +14,7 @@
 #include "core/snow.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "mapfiles/map_file.h"
 #include "mapfiles/name_lists.h"
 
 namespace {
@@ -59,6 +59,10 @@ void open_sound() {
 }
 
 }  // namespace
+
+void start_up_map_load() {
+    read_map_file("mapy\\demo");
+}
 
 bool start_up() {
     clear_world_model();

@@ -4,3 +4,5 @@
 // Runs every step of the start-up. False when the program ended during it
 // (a platform service failed to open; its box was shown).
 bool start_up();
+// The start-up map, "mapy\demo"; a missing file leaves the world empty.
+void start_up_map_load();

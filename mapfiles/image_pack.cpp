@@ -8,7 +8,6 @@
 #include "platform/sprites.h"
 
 #include "core/images.h"
-#include "core/numeric.h"
 #include "core/world.h"
 
 namespace {
@@ -22,10 +21,6 @@ const uint8_t KEY_COLOUR_PNG[] = {
     0x5C, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
 
 }  // namespace
-
-int piece_image_number(const TerrainPieceRecord& piece, int layer) {
-    return to_int32(piece.piece_id + float(layer * TERRAIN_IMAGE_BAND));
-}
 
 std::vector<int> piece_image_numbers() {
     std::vector<int> numbers;

@@ -30,7 +30,5 @@ void read_piece_images(const TerrainPieceRecord& piece);
 // Makes the sprites of every piece read since the last call, in the order
 // read, each given the key colour.
 void finish_piece_images();
-// The sprite number of layer 1 to 4 of a piece.
-int piece_image_number(const TerrainPieceRecord& piece, int layer);
 // Every piece's four image numbers, in list order.
 std::vector<int> piece_image_numbers();

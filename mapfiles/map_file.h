@@ -23,6 +23,9 @@ extern std::string last_load_note;
 // failure while writing or while putting them in place keeps the old pair as
 // it was; false when they could not be written or put in place.
 bool write_map_file(const std::string& base);
+// write_map_file of a base inside folder, making the folder first: the game
+// ships its folders, but a user may have removed one.
+bool write_map_file_into(const std::string& folder, const std::string& base);
 // Makes whole again a pair whose save was cut off at any point (the program
 // killed, the power gone): the new pair when it was complete on disk, else
 // the old one, and removes the save's temporary files. False when some are

@@ -156,3 +156,8 @@ bool write_map_file(const std::string& base) {
     settle_map_files(base);
     return false;
 }
+
+bool write_map_file_into(const std::string& folder, const std::string& base) {
+    if (!pf::file_exists(folder)) pf::create_folder(folder);
+    return write_map_file(base);
+}

@@ -1,7 +1,6 @@
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
+#include "menu/file_panels.h"
 #include "menu/menu.h"
 #include "menu/widgets.h"
 

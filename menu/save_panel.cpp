@@ -2,8 +2,7 @@
 
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
+#include "menu/file_panels.h"
 #include "menu/menu.h"
 #include "menu/widgets.h"
 

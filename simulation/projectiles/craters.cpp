@@ -9,8 +9,6 @@
 #include "core/numeric.h"
 #include "core/world.h"
 
-#include "mapfiles/image_pack.h"
-
 #include "simulation/list_append.h"
 
 namespace {

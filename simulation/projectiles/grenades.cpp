@@ -11,8 +11,6 @@
 
 #include "geometry/geometry.h"
 
-#include "mapfiles/image_pack.h"
-
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
 #include "simulation/projectiles/craters.h"

@@ -12,8 +12,6 @@
 
 #include "geometry/geometry.h"
 
-#include "mapfiles/image_pack.h"
-
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
 #include "simulation/projectiles/craters.h"

@@ -25,8 +25,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
+
+#include "menu/file_panels.h"
 
 #include "editor/placement.h"
 

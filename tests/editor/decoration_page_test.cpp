@@ -14,8 +14,7 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "editor/placement.h"

@@ -18,10 +18,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
 #include "simulation/list_append.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "tests/editor/mouse_driver.h"

@@ -17,10 +17,13 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
+
+#include "game/quick_saves.h"
+#include "game/startup.h"
 
 #include "tests/editor/map_page_driver.h"
 #include "tests/support/editor_driver.h"

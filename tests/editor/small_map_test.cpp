@@ -16,9 +16,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "editor/placement.h"

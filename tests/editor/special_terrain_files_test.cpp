@@ -13,8 +13,9 @@
 #include "core/editor_values.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
+
+#include "menu/file_panels.h"
 
 #include "tests/editor/terrain_and_decoration_game.h"
 #include "tests/support/claimed_png.h"

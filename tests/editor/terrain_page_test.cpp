@@ -13,7 +13,7 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "menu/file_panels.h"
 
 #include "editor/placement.h"
 

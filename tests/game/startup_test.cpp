@@ -11,13 +11,15 @@
 #include "core/scan_codes.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "mapfiles/map_file.h"
 
 #include "rendering/hud.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 
@@ -182,6 +184,25 @@ TEST(StartUp, AFailureWhoseBoxCannotBeShownIsWrittenToStandardError) {
     const std::string written = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(game.started());
     EXPECT_NE(written.find("Error: ErrorKeyboard\n"), std::string::npos) << "printed " << written;
+}
+
+TEST(StartUpMap, LoadsMapyDemo) {
+    pf::HeadlessConfig config;
+    config.base_folder = make_temp_folder();
+    {
+        GameHarness writer(config);
+        map_name = "demo map";
+        add_element(ladder_list);
+        maptest::make_host_folder(writer, "mapy");
+        ASSERT_TRUE(write_map_file("mapy\\demo"));
+    }
+    {
+        GameHarness game(config);
+        EXPECT_EQ(map_name, "demo map");
+        EXPECT_EQ(count_list(ladder_list), 1);
+        EXPECT_EQ(map_file_names, (std::vector<text>{"", "demo.dat"}));
+    }
+    remove_folder(config.base_folder);
 }
 
 }  // namespace

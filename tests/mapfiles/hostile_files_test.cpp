@@ -20,9 +20,9 @@
 
 #include "mapfiles/map_file.h"
 
-#include "tests/mapfiles/map_test_util.h"
 #include "tests/support/claimed_png.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define HOSTILE_COUNTS_ALLOCATIONS 1

@@ -22,8 +22,8 @@
 #include "mapfiles/image_pack.h"
 #include "mapfiles/map_file.h"
 
-#include "tests/mapfiles/map_test_util.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 

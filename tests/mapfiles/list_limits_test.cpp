@@ -14,11 +14,12 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
-#include "tests/mapfiles/map_test_util.h"
+#include "game/quick_saves.h"
+
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 

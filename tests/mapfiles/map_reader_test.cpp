@@ -9,8 +9,8 @@
 
 #include "mapfiles/map_file.h"
 
-#include "tests/mapfiles/map_test_util.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 

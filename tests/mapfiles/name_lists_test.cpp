@@ -5,10 +5,10 @@
 
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "menu/file_panels.h"
 
-#include "tests/mapfiles/map_test_util.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 

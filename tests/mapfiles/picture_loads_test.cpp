@@ -19,9 +19,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "tests/mapfiles/map_test_util.h"
 #include "tests/support/claimed_png.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 #include "tools/worldgen/hostile_files.h"
 

@@ -16,12 +16,17 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 #include "mapfiles/name_lists.h"
 
-#include "tests/mapfiles/map_test_util.h"
+#include "menu/file_panels.h"
+
+#include "editor/map_page.h"
+
+#include "game/startup.h"
+
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 

@@ -17,11 +17,9 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
-#include "tests/mapfiles/map_test_util.h"
 #include "tests/support/claimed_png.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/map_test_util.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
 
 #include "rendering/hud.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "tests/support/menu_driver.h"

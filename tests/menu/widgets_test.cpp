@@ -17,7 +17,7 @@
 #include "core/scan_codes.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "menu/file_panels.h"
 
 #include "tests/support/menu_driver.h"
 

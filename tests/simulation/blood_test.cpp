@@ -13,9 +13,9 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
-
 #include "simulation/passes.h"
+
+#include "game/quick_saves.h"
 
 #include "tests/simulation/effects_world.h"
 #include "tests/simulation/soldier_world.h"

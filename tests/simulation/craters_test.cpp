@@ -16,7 +16,7 @@
 #include "core/images.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
+#include "game/quick_saves.h"
 
 #include "tests/simulation/projectile_world.h"
 #include "tests/support/game_harness.h"

@@ -14,9 +14,9 @@
 #include "platform/files.h"
 #include "platform/sprites.h"
 
+#include "core/images.h"
 #include "core/world.h"
 
-#include "mapfiles/image_pack.h"
 #include "mapfiles/map_file.h"
 
 #include "tools/fuzz/fuzz_support.h"

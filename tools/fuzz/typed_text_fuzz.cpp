@@ -29,9 +29,10 @@
 #include "core/texts.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/name_lists.h"
+#include "mapfiles/safe_names.h"
 
+#include "menu/file_panels.h"
 #include "menu/menu.h"
 #include "menu/widgets.h"
 

@@ -1,6 +1,6 @@
-// Every place where the game reads or writes a map: the start-up map, the
-// quick save and load, the menu panels' load, save and delete, and the
-// editor's map save. Each runs to its end inside the frame that starts it.
+// What the load and save panels do with the saves: load the selected row,
+// save under the typed or selected name, delete, and the state the panels
+// keep between frames. Each runs to its end inside the frame that starts it.
 #pragma once
 #include <cstdint>
 
@@ -19,11 +19,6 @@ constexpr int32_t RANDOM_SAVE_NAME_MAX = 5000000;
 // their top. A new start of the game must not inherit the last one's.
 void reset_file_panel_values();
 
-// "mapy\demo"; a missing file leaves the world empty.
-void start_up_map_load();
-// F12 and F11: "save\quicksave".
-void quick_save();
-void quick_load();
 // The load panel's " Wyczytaj ": the save of the selected row.
 void panel_load();
 // The save panel's " Zapisz " and " Kasuj ". panel_save is false when the
@@ -31,10 +26,5 @@ void panel_load();
 // open and the status line says why.
 bool panel_save();
 void delete_save();
-// The editor's " Zapisz mapę ": "mapy\" + map_name.
-void editor_save_map();
 // An empty typed name takes the selected row's name, else a random one.
 void resolve_save_name();
-// True when a name can only ever name a file directly inside its folder: no
-// folder separators, no "..", no control characters, not too long.
-bool is_safe_file_name(const text& name);

@@ -1,5 +1,5 @@
-// Helpers of the map file tests: host files of a running game, the lines of
-// a .dat file, a pack read byte by byte, and PNG headers.
+// Helpers of the map file tests: host files of a running game, saves made by
+// hand, the lines of a .dat file, a pack read byte by byte, and PNG headers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,6 +32,15 @@ Lines body_of(const Lines& lines);
 Lines plain_header(const std::string& name = "test");
 // Writes the lines as relative_base + ".dat" (CR LF ends).
 void put_dat(const GameHarness& game, const std::string& relative_base, const Lines& lines);
+// A save "save/<name>" of one ladder whose map_name (its first line) tells it
+// apart, and an empty pack.
+void put_save(const GameHarness& game, const std::string& name, const std::string& map);
+// The first line of a host file, without its CR LF.
+std::string first_line(const GameHarness& game, const std::string& relative);
+
+// Typed names that could reach outside the folder they are meant for.
+inline constexpr const char* UNSAFE_NAMES[] = {"..\\victim", "../victim", "sub\\x", "sub/x",
+                                               "..",         "tab\tx",    "nl\nx",  "del\x7f"};
 
 // One entry of a pack as it lies in the file.
 struct PackEntry {

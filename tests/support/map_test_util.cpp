@@ -1,4 +1,4 @@
-#include "tests/mapfiles/map_test_util.h"
+#include "tests/support/map_test_util.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -78,6 +78,19 @@ Lines plain_header(const std::string& name) {
 
 void put_dat(const GameHarness& game, const std::string& relative_base, const Lines& lines) {
     put_host_bytes(game, relative_base + ".dat", crlf_text(lines));
+}
+
+void put_save(const GameHarness& game, const std::string& name, const std::string& map) {
+    make_host_folder(game, "save");
+    Lines lines = plain_header(map);
+    for (const char* l : {"drabina", "1", "2", "3", "4"}) lines.push_back(l);
+    put_dat(game, "save/" + name, lines);
+    put_host_bytes(game, "save/" + name + ".pak", "");
+}
+
+std::string first_line(const GameHarness& game, const std::string& relative) {
+    const std::string bytes = host_bytes(game, relative);
+    return bytes.substr(0, bytes.find("\r\n"));
 }
 
 namespace {
