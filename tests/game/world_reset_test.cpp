@@ -7,7 +7,6 @@
 #include "core/snow.h"
 #include "core/world.h"
 
-#include "mapfiles/loading.h"
 #include "mapfiles/map_file.h"
 
 #include "simulation/helicopters/helicopter_requests.h"
@@ -19,6 +18,7 @@
 
 #include "rendering/hud.h"
 
+#include "menu/file_panels.h"
 #include "menu/widgets.h"
 
 #include "tests/support/game_harness.h"
