@@ -1,5 +1,5 @@
 // The route search without the full scans: the same iterations as the
-// plain method (route_search_literal.cpp), with the same labels, marks,
+// plain method (route_search_plain.cpp), with the same labels, marks,
 // counters and random draws, but
 // - the neighbours of a waypoint come from adjacency lists in index order,
 //   made from both directions of waypoint_links;
