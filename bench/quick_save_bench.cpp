@@ -4,14 +4,25 @@
 // prints the save's time cold (every image encoded), with nothing changed,
 // after 10 pieces were drawn into and after a load; the load's time; the
 // plain pack writer's and image reader's times on the same images with the
-// ratios; the file sizes; and whether every pixel came back.
+// ratios; the file sizes; and whether every pixel came back. Last, the save as
+// the player feels it on the generated map, paused and just quick-loaded:
+// from the scripted release of F12, through run_frame, to the renamed pack,
+// with the moments between as the save folder shows them from outside.
 //
 //   bench_quick_save [base folder]   (default: the program's folder)
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <poll.h>
 #include <random>
 #include <string>
+#include <sys/inotify.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -23,10 +34,12 @@
 #include "platform/system.h"
 
 #include "core/images.h"
+#include "core/scan_codes.h"
 #include "core/world.h"
 
 #include "mapfiles/image_pack.h"
 
+#include "game/frame_loop.h"
 #include "game/quick_saves.h"
 
 #include "bench/bench_support.h"
@@ -226,6 +239,177 @@ bool build_generated_map() {
     return true;
 }
 
+// [SECTION] the save as the player feels it
+
+// What the save folder shows from outside, each moment as this process's
+// clock saw it: a thread waits on the folder's changes, so the moments do not
+// wait for the frame.
+struct FolderEvent {
+    Clock::time_point at;
+    uint32_t mask;
+    std::string name;
+};
+
+class FolderWatch {
+  public:
+    explicit FolderWatch(const std::string& folder) {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0) return;
+        if (inotify_add_watch(fd_, folder.c_str(),
+                              IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO) < 0)
+            return;
+        thread_ = std::thread([this] { run(); });
+    }
+    ~FolderWatch() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return thread_.joinable(); }
+    std::vector<FolderEvent> events() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return events_;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        events_.clear();
+    }
+    // The first event of this kind on this name, if any.
+    bool find(uint32_t mask, const char* name, Clock::time_point& at) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const FolderEvent& e : events_)
+            if ((e.mask & mask) && e.name == name) {
+                at = e.at;
+                return true;
+            }
+        return false;
+    }
+
+  private:
+    void run() {
+        alignas(inotify_event) char buffer[16 * 1024];
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            const Clock::time_point at = Clock::now();
+            if (got <= 0) continue;
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (ssize_t i = 0; i < got;) {
+                inotify_event event;
+                std::memcpy(&event, buffer + i, sizeof event);
+                const char* name = buffer + i + sizeof event;
+                events_.push_back({at, event.mask, event.len ? std::string(name) : std::string()});
+                i += ssize_t(sizeof event + event.len);
+            }
+        }
+    }
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<FolderEvent> events_;
+};
+
+// When the frame that carries the save had read its input, from the phase
+// observer: the quick save runs right after.
+Clock::time_point input_examined;
+void note_phase(void (*phase)()) {
+    if (phase == examine_input) input_examined = Clock::now();
+}
+
+void tap_and_run(int key) {
+    pf::script_key_down(key);
+    run_frame();
+    pf::script_key_up(key);
+    run_frame();
+}
+
+struct FeltSave {
+    double seen, save_begun, data_written, pack_opened, pack_written, synced, renamed, frame;
+    uint32_t slept;
+};
+
+bool felt_save(FolderWatch& watch, FeltSave& out) {
+    pf::script_key_down(KEY_F12);
+    run_frame();
+    watch.clear();
+    const uint32_t slept_before = pf::total_sleep_ms();
+    const auto released = Clock::now();
+    pf::script_key_up(KEY_F12);
+    run_frame();
+    const auto frame_end = Clock::now();
+    out.slept = pf::total_sleep_ms() - slept_before;
+    Clock::time_point renamed;
+    // The folder's last word may come a moment after the frame.
+    for (int i = 0; i < 200 && !watch.find(IN_MOVED_TO, "quicksave.pak", renamed); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Clock::time_point data_open, data_closed, pack_open, pack_closed, set_aside;
+    if (!watch.find(IN_MOVED_TO, "quicksave.pak", renamed) ||
+        !watch.find(IN_CREATE, "quicksave.dat.new", data_open) ||
+        !watch.find(IN_CLOSE_WRITE, "quicksave.dat.new", data_closed) ||
+        !watch.find(IN_CREATE, "quicksave.pak.new", pack_open) ||
+        !watch.find(IN_CLOSE_WRITE, "quicksave.pak.new", pack_closed) ||
+        !watch.find(IN_MOVED_FROM, "quicksave.pak", set_aside))
+        return false;
+    out.seen = bench::ms_between(released, input_examined);
+    out.save_begun = bench::ms_between(released, data_open);
+    out.data_written = bench::ms_between(released, data_closed);
+    out.pack_opened = bench::ms_between(released, pack_open);
+    out.pack_written = bench::ms_between(released, pack_closed);
+    out.synced = bench::ms_between(released, set_aside);
+    out.renamed = bench::ms_between(released, renamed);
+    out.frame = bench::ms_between(released, frame_end);
+    return true;
+}
+
+void report_felt_save() {
+    FolderWatch watch(host("save"));
+    if (!watch.ok()) {
+        std::printf("  the save folder cannot be watched: no felt save\n");
+        return;
+    }
+    quick_save();
+    simulation_running = 0;
+    tap_and_run(KEY_F11);
+    for (int i = 0; i < 3; ++i) run_frame();
+    observe_phases(note_phase);
+    constexpr int RUNS = 7;
+    std::vector<FeltSave> runs;
+    for (int i = 0; i < RUNS; ++i) {
+        FeltSave run{};
+        if (felt_save(watch, run)) runs.push_back(run);
+        tap_and_run(KEY_F11);  // each save just after a load, as the player has it
+        for (int k = 0; k < 3; ++k) run_frame();
+    }
+    observe_phases(nullptr);
+    if (runs.empty()) {
+        std::printf("  the felt save was not seen in the folder\n");
+        return;
+    }
+    std::sort(runs.begin(), runs.end(),
+              [](const FeltSave& a, const FeltSave& b) { return a.renamed < b.renamed; });
+    std::printf(
+        "  felt save, paused, after F11: ms from the F12 release (%zu runs, fastest / median "
+        "by the rename)\n",
+        runs.size());
+    const FeltSave& best = runs.front();
+    const FeltSave& median = runs[runs.size() / 2];
+    auto line = [&](const char* what, double FeltSave::*field) {
+        std::printf("    %-44s %7.1f %7.1f\n", what, best.*field, median.*field);
+    };
+    line("release seen by the frame's input", &FeltSave::seen);
+    line("data file opened (first temporary file)", &FeltSave::save_begun);
+    line("data file closed", &FeltSave::data_written);
+    line("pack opened", &FeltSave::pack_opened);
+    line("pack closed", &FeltSave::pack_written);
+    line("files flushed (the old pack set aside)", &FeltSave::synced);
+    line("pack renamed into place", &FeltSave::renamed);
+    line("frame ended", &FeltSave::frame);
+    std::printf("    %-44s %7u %7u\n", "frame's sleep, ms of the headless clock", best.slept,
+                median.slept);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,6 +425,7 @@ int main(int argc, char** argv) {
                     host("tereny").c_str());
     } else {
         report_map("generated map", true);
+        report_felt_save();
     }
     pf::delete_file("save\\quicksave.dat");
     pf::delete_file("save\\quicksave.pak");
