@@ -196,6 +196,16 @@ bool write_host(FILE* handle, const void* data, size_t size) {
     return std::fwrite(data, 1, fits, handle) == fits && fits == size;
 }
 
+bool start_writeback(FILE* handle, uint64_t from) {
+    if (std::fflush(handle) != 0) return false;
+    const long end = std::ftell(handle);
+    // Only a hint to the kernel: whatever it says, the durable flush comes later.
+    if (end > 0 && uint64_t(end) > from)
+        ::sync_file_range(::fileno(handle), off_t(from), off_t(uint64_t(end) - from),
+                          SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
 void files_set_up() {
     renames_until_failure = 0;
     disk_room = -1;

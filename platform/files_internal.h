@@ -14,6 +14,12 @@ void pack_release();
 // Every write into a file of the layer: true when all bytes went. With the
 // headless seam's disk limit, only what still fits is written.
 bool write_host(FILE* handle, const void* data, size_t size);
+// Hands what was written into the file so far to the disk without waiting
+// for it, from byte `from` on: a large file then reaches the disk while the
+// rest is still being written, and the flush that makes it durable (at the
+// replacement) has little left to wait for. False when the stream's own
+// buffer could not be written out.
+bool start_writeback(FILE* handle, uint64_t from);
 
 // Every file the layer reads is opened here (host path): a regular file,
 // links followed, of at most max_bytes; its size at the open goes to size.

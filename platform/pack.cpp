@@ -29,8 +29,10 @@ struct Pack {
     FILE* handle = nullptr;
     bool writing = false;
     bool writes_ok = true;
-    uint64_t bytes_left = 0;  // unread bytes of a pack being read
-    bool stopped = false;     // an entry was cut short: nothing after it is read
+    uint64_t written = 0;         // bytes of a pack being written
+    uint64_t handed_to_disk = 0;  // of those, the ones start_writeback was given
+    uint64_t bytes_left = 0;      // unread bytes of a pack being read
+    bool stopped = false;         // an entry was cut short: nothing after it is read
     std::vector<uint8_t> entry;
     std::string name;      // as opened, for the refusals of its pictures
     int entries_read = 0;  // counted from 1
@@ -46,8 +48,17 @@ uint32_t get_u32(const uint8_t* in) {
     return uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | uint32_t(in[3]) << 24;
 }
 
+// A save's pack runs to tens of megabytes: it goes to the disk in steps of
+// this many bytes while it is written.
+constexpr uint64_t WRITEBACK_STEP = 4 * 1024 * 1024;
+
 bool write_bytes(const void* data, size_t size) {
     if (size > 0 && !internal::write_host(pack.handle, data, size)) pack.writes_ok = false;
+    pack.written += size;
+    if (pack.writes_ok && pack.written - pack.handed_to_disk >= WRITEBACK_STEP) {
+        if (!internal::start_writeback(pack.handle, pack.handed_to_disk)) pack.writes_ok = false;
+        pack.handed_to_disk = pack.written;
+    }
     return pack.writes_ok;
 }
 

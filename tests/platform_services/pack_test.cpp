@@ -222,6 +222,33 @@ TEST_F(ServicesTest, PackWritesThatFailAreReported) {
     EXPECT_FALSE(pf::close_pack());
 }
 
+// A save's pack of many megabytes goes to the disk in steps while it is
+// written: every byte still arrives once and in order, and a full disk in the
+// middle is still reported, with the bytes that fitted on the disk.
+TEST_F(ServicesTest, LargePacksArriveWholeAndAFullDiskStillFails) {
+    const std::string image = noise(1500000);  // plain: noise does not compress
+    const auto* bytes = reinterpret_cast<const uint8_t*>(image.data());
+    constexpr int ENTRIES = 7;
+    const std::string one = entry(uint32_t(image.size()), uint32_t(image.size()), image);
+
+    ASSERT_TRUE(pf::create_pack("big.pak"));
+    for (int i = 0; i < ENTRIES; ++i) ASSERT_TRUE(pf::add_pack_memory(bytes, image.size(), 0));
+    ASSERT_TRUE(pf::close_pack());
+    std::string whole;
+    for (int i = 0; i < ENTRIES; ++i) whole += one;
+    EXPECT_TRUE(read_host_file(host("big.pak")) == whole);
+
+    const int64_t room = int64_t(one.size()) * 4 + 1000;
+    pf::limit_disk_space(room);
+    ASSERT_TRUE(pf::create_pack("full.pak"));
+    int added = 0;
+    for (int i = 0; i < ENTRIES; ++i) added += pf::add_pack_memory(bytes, image.size(), 0);
+    EXPECT_FALSE(pf::close_pack());
+    pf::limit_disk_space(-1);
+    EXPECT_EQ(added, 4);
+    EXPECT_TRUE(read_host_file(host("full.pak")) == whole.substr(0, size_t(room)));
+}
+
 TEST_F(ServicesTest, OnePackAtATime) {
     EXPECT_EQ(pf::next_pack_file(), nullptr);  // none open
     ASSERT_TRUE(pf::create_pack("a.pak"));
