@@ -66,36 +66,35 @@ constexpr int64_t MAX_STRIPS = 256;
 constexpr double SLACK_SCALE = 0x1p-18;
 constexpr double SLACK_MIN = 2;
 
-// Triangle list positions seen in the current test, so that a triangle
-// spanning several strips is tested once. Each thread has its own, as the
-// targeting tests sight lines on several threads at once.
-thread_local std::vector<uint32_t> seen;
-thread_local uint32_t seen_stamp = 0;
-
-void start_test() {
-    const size_t n = indexed_triangles().size();
-    // Someone else may have rebuilt the shared grid for another list size.
-    if (seen.size() != n) {
-        seen.assign(n, 0);
-        seen_stamp = 0;
-    }
-    if (++seen_stamp == 0) {
-        std::fill(seen.begin(), seen.end(), 0);
-        seen_stamp = 1;
-    }
-}
-
-bool first_visit(int32_t i) {
-    uint32_t& mark = seen[size_t(i)];
-    if (mark == seen_stamp) return false;
-    mark = seen_stamp;
-    return true;
-}
-
-// Calls visit once for each triangle that the segment can meet, until a
-// call returns true; true when one did.
+// The strip being walked and the one before it, for the visits.
 template <class Visit>
-bool any_candidate(const Probe& p, Visit visit) {
+struct StripVisit {
+    const Visit* visit;
+    bool after_strip = false;  // the box below is the strip before
+    int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Calls visit for each triangle that the segment can meet, until a call
+// returns true; true when one did. The cells are read in place, with nothing
+// gathered or sorted, so the triangles come up in no set order: the tests
+// built on this only ask whether some triangle answers, and their visits
+// read nothing but the triangle.
+template <class Visit>
+bool any_candidate(const Probe& p, const Visit& visit) {
+    const std::vector<IndexedTriangle>& all = indexed_triangles();
+    // The triangles outside the cells are few and large: each is looked at
+    // once against the whole segment rather than once per strip.
+    for (int32_t i : triangles_outside_cells())
+        if (visit(all[size_t(i)])) return true;
+    // A triangle whose box meets the strip before was looked at there.
+    const TriangleVisit call = [](const void* context, const IndexedTriangle& t) {
+        const StripVisit<Visit>& s = *static_cast<const StripVisit<Visit>*>(context);
+        if (s.after_strip &&
+            !(t.max_x < s.x0 || t.min_x > s.x1 || t.max_y < s.y0 || t.min_y > s.y1))
+            return false;
+        return (*s.visit)(t);
+    };
+    StripVisit<Visit> strip_visit{&visit};
     const double ax = double(p.moved_ax), ay = double(p.moved_ay);
     const double bx = p.bx, by = p.by;
     const double dx = bx - ax, dy = by - ay;  // neither is 0 after the move
@@ -108,19 +107,19 @@ bool any_candidate(const Probe& p, Visit visit) {
         return along_x ? ay + (double(u) - ax) * dy / dx : ax + (double(u) - ay) * dx / dy;
     };
     const int64_t strip = std::max(STRIP, (hi - lo) / MAX_STRIPS + 1);
-    const std::vector<IndexedTriangle>& all = indexed_triangles();
     for (int64_t c0 = lo;; c0 += strip) {
         const int64_t c1 = std::min(c0 + strip, hi);
         const double v0 = across_at(c0), v1 = across_at(c1);
         const int64_t a0 = std::max(across_lo, int64_t(std::floor(std::min(v0, v1) - slack)));
         const int64_t a1 = std::min(across_hi, int64_t(std::ceil(std::max(v0, v1) + slack)));
-        const bool any = a0 <= a1 && (along_x ? triangles_may_meet_box(c0, a0, c1, a1)
-                                              : triangles_may_meet_box(a0, c0, a1, c1));
-        if (any) {
-            const std::vector<int32_t>& found =
-                along_x ? triangles_in_box(c0, a0, c1, a1) : triangles_in_box(a0, c0, a1, c1);
-            for (int32_t i : found)
-                if (first_visit(i) && visit(all[size_t(i)])) return true;
+        if (a0 <= a1) {
+            const int64_t x0 = along_x ? c0 : a0, y0 = along_x ? a0 : c0;
+            const int64_t x1 = along_x ? c1 : a1, y1 = along_x ? a1 : c1;
+            if (any_triangle_in_cells(x0, y0, x1, y1, call, &strip_visit)) return true;
+            strip_visit.after_strip = true;
+            strip_visit.x0 = x0, strip_visit.y0 = y0, strip_visit.x1 = x1, strip_visit.y1 = y1;
+        } else {
+            strip_visit.after_strip = false;
         }
         if (c1 >= hi) return false;
     }
@@ -134,7 +133,6 @@ bool one_crosses_all(const Probe (&probes)[4]) {
         const auto reach = [](const Probe& p) { return std::max(p.x1 - p.x0, p.y1 - p.y0); };
         if (reach(probes[k]) < reach(probes[walk])) walk = k;
     }
-    start_test();
     return any_candidate(probes[walk], [&](const IndexedTriangle& t) {
         if (!crosses(probes[walk], t)) return false;
         for (int k = 0; k < 4; ++k)
@@ -149,7 +147,6 @@ bool one_crosses_all(const Probe (&probes)[4]) {
 
 bool any_triangle_crosses(const SightLine& line) {
     const Probe probe = make_probe(line);
-    start_test();
     return any_candidate(probe, [&](const IndexedTriangle& t) { return crosses(probe, t); });
 }
 

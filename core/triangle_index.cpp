@@ -1,6 +1,7 @@
 #include "core/triangle_index.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/built_from.h"
 #include "core/grid_candidates.h"
@@ -167,4 +168,32 @@ const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1,
                         found.add(e.i);
     }
     return found.rising();
+}
+
+bool any_triangle_in_cells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TriangleVisit visit,
+                           const void* context) {
+    if (grid.columns <= 0) return false;
+    const int64_t c0 = std::max<int64_t>(0, cell_of(x0, grid.origin_x));
+    const int64_t c1 = std::min<int64_t>(grid.columns - 1, cell_of(x1, grid.origin_x));
+    const int64_t r0 = std::max<int64_t>(0, cell_of(y0, grid.origin_y));
+    const int64_t r1 = std::min<int64_t>(grid.rows - 1, cell_of(y1, grid.origin_y));
+    // A triangle is in every cell its box covers; it is visited in the first
+    // of those that the box's cells share: the one where it begins, or the
+    // box's first row or column when it begins before them.
+    for (int64_t r = r0; r <= r1; ++r) {
+        const int64_t row_top = r == r0 ? INT64_MIN : grid.origin_y + r * CELL;
+        for (int64_t c = c0; c <= c1; ++c) {
+            const int64_t column_left = c == c0 ? INT64_MIN : grid.origin_x + c * CELL;
+            for (const CellEntry& e : grid.cells[size_t(r * grid.columns + c)])
+                if (!(e.max_x < x0 || e.min_x > x1 || e.max_y < y0 || e.min_y > y1) &&
+                    e.min_x >= column_left && e.min_y >= row_top &&
+                    visit(context, grid.triangles[size_t(e.i)]))
+                    return true;
+        }
+    }
+    return false;
+}
+
+const std::vector<int32_t>& triangles_outside_cells() {
+    return grid.big;
 }

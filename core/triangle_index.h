@@ -32,3 +32,14 @@ const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1,
 // costs a few lookups whatever the box, so a long walk of small boxes (the
 // strips of a sight line) skips the empty ones before asking for them.
 bool triangles_may_meet_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
+// For a test whose answer is only yes or no, the cells read in place: visit
+// is called once for each triangle that a cell of the box x0..x1 x y0..y1
+// holds and whose own box meets it, in no set order, until a call returns
+// true; true when one did. The triangles no cell holds are never among them
+// (triangles_outside_cells).
+using TriangleVisit = bool (*)(const void* context, const IndexedTriangle& t);
+bool any_triangle_in_cells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TriangleVisit visit,
+                           const void* context);
+// List positions, rising, of the triangles too big for the cells, which
+// every query must look at.
+const std::vector<int32_t>& triangles_outside_cells();

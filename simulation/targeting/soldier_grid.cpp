@@ -15,6 +15,7 @@ constexpr double CELL = 1024;
 constexpr double FAR_OUT = 0x1p40;
 
 std::vector<SoldierRecord*> soldiers;
+std::vector<GridSpot> spots;
 std::unordered_map<uint64_t, std::vector<int32_t>> cells;
 std::vector<int32_t> found;
 
@@ -38,16 +39,20 @@ uint64_t key_of(float x, float y) {
 
 void build_soldier_grid() {
     soldiers.clear();
+    spots.clear();
     for (auto& cell : cells) cell.second.clear();
     for (SoldierRecord& s : soldier_list) {
         const int32_t i = int32_t(soldiers.size());
         soldiers.push_back(&s);
+        spots.push_back({s.x, s.y, s.team});
         if (placed(s.x, s.y)) cells[key_of(s.x, s.y)].push_back(i);
     }
 }
 
 void soldier_moved_in_grid(int32_t i, float old_x, float old_y) {
     const SoldierRecord& s = *soldiers[size_t(i)];
+    spots[size_t(i)].x = s.x;
+    spots[size_t(i)].y = s.y;
     const bool was = placed(old_x, old_y), is = placed(s.x, s.y);
     if (was && is && key_of(old_x, old_y) == key_of(s.x, s.y)) return;
     if (was) {
@@ -75,4 +80,8 @@ const std::vector<int32_t>& soldiers_near(float x, float y, float reach) {
 
 SoldierRecord& grid_soldier(int32_t i) {
     return *soldiers[size_t(i)];
+}
+
+const GridSpot& grid_spot(int32_t i) {
+    return spots[size_t(i)];
 }

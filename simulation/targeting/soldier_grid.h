@@ -21,3 +21,10 @@ void soldier_moved_in_grid(int32_t i, float old_x, float old_y);
 // among them. Valid until the next call.
 const std::vector<int32_t>& soldiers_near(float x, float y, float reach);
 SoldierRecord& grid_soldier(int32_t i);
+// Soldier i's position and team as his record holds them, kept side by side
+// for all soldiers so that a walk over the candidates reads little memory.
+struct GridSpot {
+    float x, y;
+    int8_t team;
+};
+const GridSpot& grid_spot(int32_t i);

@@ -135,9 +135,14 @@ void scan_enemy_soldiers() {
         return;
     }
     if (!self_placed) return;
-    // Only those within the range on both axes can be in range.
-    for (int32_t i : soldiers_near(float(scan_self_x), float(scan_self_y), TARGETING_RANGE - 1))
-        consider(grid_soldier(i));
+    // Only those within the range on both axes can be in range. The team and
+    // position come from the grid's compact copy, which holds the records'.
+    for (int32_t i : soldiers_near(float(scan_self_x), float(scan_self_y), TARGETING_RANGE - 1)) {
+        const GridSpot& o = grid_spot(i);
+        if (o.team == scan_self_team || o.team == 0) continue;
+        if (in_range(o.x, o.y) && sight_free_to(o.x + SIGHT_DX, o.y + SIGHT_DY))
+            aim_into_box(grid_soldier(i));
+    }
 }
 
 // Empty is on foot and one blank is jumped out: neither is a seat, even in a
@@ -279,6 +284,8 @@ struct Ahead {
     // holds them: the visit of i sees those before i after and the others
     // before theirs.
     std::vector<float> before_x, before_y, after_x, after_y;
+    // Each soldier's team, beside the positions for the candidate loop.
+    std::vector<int8_t> team;
     // A soldier is in the cell of each of his two positions.
     std::unordered_map<uint64_t, std::vector<int32_t>> cells;
     // The soldiers that each name sought can be, and per soldier his name's
@@ -348,6 +355,7 @@ bool prepare_ahead() {
     const size_t n = ahead.soldiers.size();
     ahead.before_x.resize(n), ahead.before_y.resize(n);
     ahead.after_x.resize(n), ahead.after_y.resize(n);
+    ahead.team.resize(n);
     for (auto& cell : ahead.cells) cell.second.clear();
     ahead.names.clear();
     ahead.named.clear();
@@ -356,6 +364,7 @@ bool prepare_ahead() {
         const SoldierRecord& s = *ahead.soldiers[i];
         ahead.before_x[i] = ahead.after_x[i] = s.x;
         ahead.before_y[i] = ahead.after_y[i] = s.y;
+        ahead.team[i] = s.team;
         if (s.team == 0) continue;
         Spot p = own_spot(s);
         for (const HelicopterRecord* h : ahead.helicopters) seat_ahead(s.riding_in, *h, p);
@@ -408,7 +417,7 @@ void foresee_visit(int32_t i) {
         thread_local std::vector<int32_t> near;
         soldiers_near_ahead(p.x, p.y, near);
         for (int32_t o : near) {
-            const int8_t team = ahead.soldiers[size_t(o)]->team;
+            const int8_t team = ahead.team[size_t(o)];
             if (team != self.team && team != 0) consider_soldier(o);
         }
     }
