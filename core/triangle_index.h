@@ -18,9 +18,9 @@ struct IndexedTriangle {
     TriangleRecord* record;
 };
 
-// Brings the grid up to date with triangle_list (rebuilding only when a
-// triangle was added, removed or moved); call at the start of a pass that
-// queries it.
+// Brings the grid up to date with triangle_list (rebuilding only when the
+// list counted an edit since the last build: an add, a removal, a clear or a
+// move told by note_edit); call at the start of a pass that queries it.
 void rebuild_triangle_index();
 // Every triangle, in list order.
 const std::vector<IndexedTriangle>& indexed_triangles();

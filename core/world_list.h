@@ -10,6 +10,9 @@
 // - a walk that runs to its end leaves the last element current.
 // A pass that deletes as it walks does so through keep_where, the one place
 // that states how the walk goes on after a deletion.
+// Every add, removal and clear counts as an edit, and so does each change of a
+// record's contents that an index over the list reads (note_edit): an index
+// built at one count of edits is up to date while the count stays.
 // The index of the current element is kept alongside it, so list_index is
 // O(1) and select_element walks only from the nearest known position.
 // The nodes live in the list's own pool (core/node_pool.h), laid out in the
@@ -51,6 +54,7 @@ class WorldList {
     }
 
     Record* add() {
+        ++edits_;
         if (current_ == items_.end()) {
             current_ = items_.emplace(items_.begin());
             index_ = 0;
@@ -63,6 +67,7 @@ class WorldList {
 
     void remove_current() {
         if (current_ == items_.end()) return;
+        ++edits_;
         if (current_ == items_.begin()) {
             items_.erase(current_);
             reset();
@@ -106,8 +111,11 @@ class WorldList {
     Record* current() { return current_ == items_.end() ? nullptr : &*current_; }
     int32_t count() const { return int32_t(items_.size()); }
     int32_t index() const { return int32_t(index_); }
+    uint64_t edits() const { return edits_; }
+    void note_edit() { ++edits_; }
 
     void clear() {
+        ++edits_;
         items_.clear();
         pool_.rewind();
         reset();
@@ -124,6 +132,7 @@ class WorldList {
     Items items_{PoolAllocator<Record>(&pool_)};
     typename Items::iterator current_ = items_.end();
     int64_t index_ = -1;
+    uint64_t edits_ = 0;
 };
 
 // The operations by the names the passes use.
@@ -158,6 +167,15 @@ int32_t list_index(const WorldList<R>& list) {
 template <class R>
 void clear_list(WorldList<R>& list) {
     list.clear();
+}
+// A record of the list got other contents than an index over it may have read.
+template <class R>
+void note_edit(WorldList<R>& list) {
+    list.note_edit();
+}
+template <class R>
+uint64_t list_edits(const WorldList<R>& list) {
+    return list.edits();
 }
 
 // Walks the whole list from its first element, each element once and in

@@ -134,6 +134,7 @@ float* corner_y(TriangleRecord& t, int corner) {
 // The corner goes exactly to the mouse and is marked there.
 void set_corner(TriangleRecord& t, int corner) {
     const WorldPoint m = mouse_world_point();
+    note_edit(triangle_list);
     *corner_x(t, corner) = m.x;
     *corner_y(t, corner) = m.y;
     mark_corner(m.x, m.y);
@@ -141,6 +142,7 @@ void set_corner(TriangleRecord& t, int corner) {
 }
 
 void move_body(TriangleRecord& t, MouseMovement move) {
+    note_edit(triangle_list);
     t.x1 += move.dx, t.y1 += move.dy;
     t.x2 += move.dx, t.y2 += move.dy;
     t.x3 += move.dx, t.y3 += move.dy;

@@ -82,6 +82,7 @@ void weld_or_delete_triangles() {
         float* corners[3][2] = {{&t->x1, &t->y1}, {&t->x2, &t->y2}, {&t->x3, &t->y3}};
         for (auto& corner : corners) {
             if (!near_mouse(*corner[0], *corner[1], CORNER_RADIUS)) continue;
+            note_edit(triangle_list);
             *corner[0] = m.x;
             *corner[1] = m.y;
             mark_corner(m.x, m.y);

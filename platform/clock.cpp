@@ -16,38 +16,11 @@ namespace {
 uint64_t headless_elapsed_ms = 0;
 uint64_t slept_ms = 0;
 
-// xoshiro256**, seeded through splitmix64: small, fast and the same sequence
-// for a seed on every machine.
-struct RandomState {
-    uint64_t s[4] = {};
-    bool seeded = false;
-};
-
-RandomState generator;
-
 uint64_t splitmix64(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
-}
-
-uint64_t rotl(uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
-uint64_t next_random() {
-    if (!generator.seeded) seed_random(SDL_GetPerformanceCounter() ^ uint64_t(time(nullptr)));
-    uint64_t* s = generator.s;
-    uint64_t result = rotl(s[1] * 5, 7) * 9;
-    uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rotl(s[3], 45);
-    return result;
 }
 
 int two_digit_seconds(int64_t date) {
@@ -61,6 +34,12 @@ int two_digit_seconds(int64_t date) {
 }  // namespace
 
 namespace internal {
+
+RandomState generator;
+
+void seed_random_from_clock() {
+    seed_random(SDL_GetPerformanceCounter() ^ uint64_t(time(nullptr)));
+}
 
 void clock_set_up() {
     headless_elapsed_ms = 0;
@@ -76,7 +55,8 @@ void advance_clock(uint32_t ms) {
 }
 
 std::array<uint64_t, 4> random_state() {
-    return {generator.s[0], generator.s[1], generator.s[2], generator.s[3]};
+    return {internal::generator.s[0], internal::generator.s[1], internal::generator.s[2],
+            internal::generator.s[3]};
 }
 
 uint32_t total_sleep_ms() {
@@ -121,17 +101,17 @@ std::string format_date(const std::string& mask, int64_t date) {
 
 void seed_random(uint64_t seed) {
     uint64_t x = seed;
-    for (uint64_t& word : generator.s) word = splitmix64(x);
-    generator.seeded = true;
+    for (uint64_t& word : internal::generator.s) word = splitmix64(x);
+    internal::generator.seeded = true;
 }
 
-int32_t random(int32_t n) {
+int32_t random_plain(int32_t n) {
     if (n <= 0) return 0;
     // Draws below the threshold would make the low values a little likelier.
     uint64_t range = uint64_t(n) + 1;
     uint64_t threshold = (0 - range) % range;
     uint64_t draw;
-    do draw = next_random();
+    do draw = internal::next_random();
     while (draw < threshold);
     return int32_t(draw % range);
 }

@@ -14,7 +14,6 @@
 
 #include "platform/sprites.h"
 
-#include "core/built_from.h"
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/piece_index.h"
@@ -60,17 +59,15 @@ struct Memory {
 };
 
 struct TriangleState {
-    BuiltFrom<TriangleRecord, 6> built_from;
+    // The count of the triangle list's edits the rest was made at.
+    bool built = false;
+    uint64_t built_at_edits = 0;
     std::vector<int32_t> odd;  // list positions, rising
     Memory memory;
     int64_t searches = 0;
 };
 
 TriangleState triangles;
-
-BuiltFrom<TriangleRecord, 6>::Values corners_of(const TriangleRecord& t) {
-    return {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3};
-}
 
 uint64_t pixel_key(int32_t x, int32_t y) {
     return uint64_t(uint32_t(x)) << 32 | uint32_t(y);
@@ -106,7 +103,9 @@ int search_triangles(const BulletMove& m) {
 void prepare_bullet_terrain() {
     rebuild_triangle_index();
     rebuild_piece_index();
-    if (triangles.built_from.changed(triangle_list, corners_of)) {
+    if (!triangles.built || list_edits(triangle_list) != triangles.built_at_edits) {
+        triangles.built = true;
+        triangles.built_at_edits = list_edits(triangle_list);
         triangles.memory.last_pass.clear();
         triangles.memory.this_pass.clear();
         triangles.odd.clear();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "core/numeric.h"
 #include "core/world.h"
 
 namespace {
@@ -106,6 +107,7 @@ TEST(TriangleIndex, FollowsTrianglesMovedAddedOrRemovedBetweenBuilds) {
     rebuild_triangle_index();
     EXPECT_EQ(triangles_in_box(0, 0, 5, 5).size(), 1u);
     t->x1 = 5000, t->x2 = 5010, t->x3 = 5000;  // moved in place, as the editor does
+    note_edit(triangle_list);
     rebuild_triangle_index();
     EXPECT_TRUE(triangles_in_box(0, 0, 5, 5).empty());
     EXPECT_EQ(triangles_in_box(5000, 0, 5005, 5).size(), 1u);
@@ -115,6 +117,96 @@ TEST(TriangleIndex, FollowsTrianglesMovedAddedOrRemovedBetweenBuilds) {
     clear_list(triangle_list);
     rebuild_triangle_index();
     EXPECT_TRUE(indexed_triangles().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The grid is rebuilt only when the list counts an edit, so every way the
+// triangles change must count one: after random adds, removals, walks that
+// delete, clears and noted moves, the grid must be the one a build from
+// scratch gives, record for record, and answer every box as the plain filter.
+TEST(TriangleIndex, StaysTheFreshBuildThroughRandomEditsOfEveryKind) {
+    std::mt19937 rng(11);
+    const auto below = [&](int n) {
+        return int(std::uniform_int_distribution<int>(0, n - 1)(rng));
+    };
+    const auto coord = [&](int spread) {
+        return float(below(2 * spread) - spread) + 0.5f * below(3);
+    };
+    const auto place = [&](TriangleRecord& t) {
+        const float cx = coord(3000), cy = coord(800);
+        const int size = below(10) == 0 ? 40000 : 60;
+        t.x1 = cx + coord(size), t.y1 = cy + coord(size);
+        t.x2 = cx + coord(size), t.y2 = cy + coord(size);
+        t.x3 = cx + coord(size), t.y3 = cy + coord(size);
+    };
+    clear_list(triangle_list);
+    for (int step = 0; step < 600; ++step) {
+        const int n = count_list(triangle_list);
+        switch (below(8)) {
+            case 0:
+            case 1:  // added after a chosen element, or at the head
+                select_element(triangle_list, below(n + 1) - 1);
+                place(*add_element(triangle_list));
+                break;
+            case 2:  // the chosen element removed
+                select_element(triangle_list, below(n + 1));
+                delete_element(triangle_list);
+                break;
+            case 3:  // a walk that drops some
+                keep_where(triangle_list, [&](TriangleRecord&) { return below(6) != 0; });
+                break;
+            case 4:  // a few moved in place, as the editor moves them
+                for (int k = 0; k < 3 && n > 0; ++k) {
+                    TriangleRecord* t = select_element(triangle_list, below(n));
+                    note_edit(triangle_list);
+                    if (below(2) == 0)
+                        t->x2 += 0.25f;  // less than a pixel
+                    else
+                        place(*t);
+                }
+                break;
+            case 5:  // another material only: nothing the grid reads
+                if (n > 0) select_element(triangle_list, below(n))->material = int8_t(below(11));
+                break;
+            case 6:
+                if (below(20) == 0) clear_list(triangle_list);
+                break;
+            default:  // nothing changed since the last build
+                break;
+        }
+        rebuild_triangle_index();
+        const auto& all = indexed_triangles();
+        ASSERT_EQ(all.size(), size_t(count_list(triangle_list))) << "step " << step;
+        size_t i = 0;
+        for (TriangleRecord& t : triangle_list) {
+            const IndexedTriangle& e = all[i++];
+            ASSERT_EQ(e.record, &t) << "step " << step;
+            const int32_t fresh[] = {to_int32(t.x1), to_int32(t.y1), to_int32(t.x2),
+                                     to_int32(t.y2), to_int32(t.x3), to_int32(t.y3)};
+            const int32_t kept[] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3};
+            ASSERT_TRUE(std::equal(fresh, fresh + 6, kept)) << "step " << step;
+        }
+        for (int q = 0; q < 20; ++q) {
+            const int64_t x0 = int64_t(coord(3500)), y0 = int64_t(coord(1000));
+            const int64_t x1 = x0 + below(q == 0 ? 8000 : 300), y1 = y0 + below(300);
+            std::vector<int32_t> expected;
+            i = 0;
+            for (TriangleRecord& t : triangle_list) {
+                const int32_t xs[] = {to_int32(t.x1), to_int32(t.x2), to_int32(t.x3)};
+                const int32_t ys[] = {to_int32(t.y1), to_int32(t.y2), to_int32(t.y3)};
+                if (*std::max_element(xs, xs + 3) >= x0 && *std::min_element(xs, xs + 3) <= x1 &&
+                    *std::max_element(ys, ys + 3) >= y0 && *std::min_element(ys, ys + 3) <= y1)
+                    expected.push_back(int32_t(i));
+                ++i;
+            }
+            ASSERT_EQ(triangles_in_box(x0, y0, x1, y1), expected) << "step " << step;
+        }
+    }
+    clear_list(triangle_list);
+    rebuild_triangle_index();
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "platform/sprites.h"
 
 #include "core/editor_values.h"
+#include "core/numeric.h"
 #include "core/texts.h"
+#include "core/triangle_index.h"
 #include "core/world.h"
 
 #include "simulation/list_append.h"
@@ -105,6 +107,53 @@ TEST_F(MouseEditing, TrianglesUnderTheMouseAreDeletedTogetherWithTheRightButton)
     press_still(game, 450, 350, 2);
     ASSERT_EQ(count_list(triangle_list), 1);
     EXPECT_EQ(triangle_list.begin()->x1, 700);
+}
+
+// The grid the sight lines and probes read is rebuilt only when the triangle
+// list counts an edit: after each way the mouse changes the triangles (a
+// corner dragged, bodies dragged, a weld, a deletion) it must hold the
+// triangles as they now are.
+TEST_F(MouseEditing, EveryTriangleEditOfTheMouseReachesTheTriangleGrid) {
+    allow_only(edit_triangles);
+    add_triangle(400, 300, 520, 300, 460, 420);
+    add_triangle(600, 300, 700, 300, 650, 400);
+    add_triangle(300, 500, 340, 500, 320, 540);
+    const auto grid_is_fresh = [](const char* after) {
+        rebuild_triangle_index();
+        const auto& all = indexed_triangles();
+        ASSERT_EQ(all.size(), size_t(count_list(triangle_list))) << after;
+        size_t i = 0;
+        for (TriangleRecord& t : triangle_list) {
+            const IndexedTriangle& e = all[i++];
+            ASSERT_EQ(e.record, &t) << after;
+            const int32_t fresh[] = {to_int32(t.x1), to_int32(t.y1), to_int32(t.x2),
+                                     to_int32(t.y2), to_int32(t.x3), to_int32(t.y3)};
+            const int32_t kept[] = {e.x1, e.y1, e.x2, e.y2, e.x3, e.y3};
+            for (int k = 0; k < 6; ++k) ASSERT_EQ(kept[k], fresh[k]) << after << " corner " << k;
+        }
+    };
+    grid_is_fresh("the start");
+    rest_at(game, 520 - 8, 300);
+    hold_button(1);
+    game.frame();
+    grid_is_fresh("a corner's jump to the mouse");
+    drag_by(game, 5, 3);
+    grid_is_fresh("a corner's drag");
+    release_button(1);
+    game.frame();
+    rest_at(game, 650, 330);
+    hold_button(1);
+    game.frame();
+    drag_by(game, 7, -4);
+    grid_is_fresh("a body's drag");
+    release_button(1);
+    game.frame();
+    press_still(game, 302, 501, 2);
+    ASSERT_EQ(count_list(triangle_list), 3);
+    grid_is_fresh("a weld");
+    press_still(game, 660, 340, 2);
+    ASSERT_EQ(count_list(triangle_list), 2);
+    grid_is_fresh("a deletion");
 }
 
 // The user welds corners of two triangles at a point that also lies inside

@@ -67,8 +67,10 @@ TEST(TrianglePage, ATriangleWhoseFirstCornerMovedAwayNoLongerBlocks) {
     hold_on(game, grass, 2);
     EXPECT_EQ(count_list(triangle_list), 1);
     EXPECT_EQ(status_message, "Dodano trujkąt skały"_pl);
-    // As the mouse leaves it after dragging the first corner away.
+    // As the mouse leaves it after dragging the first corner away, an edit
+    // the triangle list counts.
     triangle_list.begin()->x1 += 20;
+    note_edit(triangle_list);
     hold_on(game, grass, 2);
     ASSERT_EQ(count_list(triangle_list), 2);
     EXPECT_EQ(newest(triangle_list)->material, 7);

@@ -121,3 +121,81 @@ TEST_F(ServicesTest, MessagesAreRecordedNotShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The generator written out once more from its published definition, with the
+// draw rule, so that a draw made faster is checked against the rule itself.
+struct ReferenceGenerator {
+    uint64_t s[4];
+
+    explicit ReferenceGenerator(uint64_t seed) {
+        uint64_t x = seed;
+        for (uint64_t& word : s) {
+            uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word = z ^ (z >> 31);
+        }
+    }
+    static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    uint64_t next() {
+        const uint64_t result = rotl(s[1] * 5, 7) * 9;
+        const uint64_t t = s[1] << 17;
+        s[2] ^= s[0], s[3] ^= s[1], s[1] ^= s[2], s[0] ^= s[3], s[2] ^= t;
+        s[3] = rotl(s[3], 45);
+        return result;
+    }
+    int32_t draw(int32_t n) {
+        if (n <= 0) return 0;
+        const uint64_t range = uint64_t(n) + 1;
+        const uint64_t threshold = (0 - range) % range;
+        uint64_t value;
+        do value = next();
+        while (value < threshold);
+        return int32_t(value % range);
+    }
+    std::array<uint64_t, 4> state() const { return {s[0], s[1], s[2], s[3]}; }
+};
+
+// Both ways of drawing give the rule's values and leave the generator's state
+// where the rule leaves it, for every range the game uses and the edges.
+TEST_F(ServicesTest, DrawsAreTheRulesValuesAndStateForEverySeedAndRange) {
+    const int32_t ranges[] = {INT32_MIN,
+                              -5,
+                              -1,
+                              0,
+                              1,
+                              2,
+                              3,
+                              6,
+                              7,
+                              99,
+                              100,
+                              359,
+                              360,
+                              1000,
+                              65535,
+                              65536,
+                              999999,
+                              1 << 30,
+                              INT32_MAX - 1,
+                              INT32_MAX};
+    for (uint64_t seed : {0ull, 1ull, 7ull, 12345ull, 0xFFFFFFFFFFFFFFFFull}) {
+        ReferenceGenerator reference(seed);
+        pf::seed_random(seed);
+        for (int round = 0; round < 200; ++round)
+            for (int32_t n : ranges) {
+                const int32_t expected = reference.draw(n);
+                const int32_t got = round % 2 == 0 ? pf::random(n) : pf::random_plain(n);
+                ASSERT_EQ(got, expected) << "seed " << seed << " n " << n << " round " << round;
+                ASSERT_EQ(pf::random_state(), reference.state()) << "seed " << seed << " n " << n;
+            }
+        // A constant range, as most callers give it.
+        for (int i = 0; i < 1000; ++i) ASSERT_EQ(pf::random(360), reference.draw(360));
+        for (int i = 0; i < 1000; ++i) ASSERT_EQ(pf::random(2), reference.draw(2));
+        ASSERT_EQ(pf::random_state(), reference.state());
+    }
+}
+
+}  // namespace

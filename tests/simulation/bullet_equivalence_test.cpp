@@ -155,6 +155,7 @@ void change_world(RandomPieces& r, const WorldShape& w) {
         TriangleRecord* t = select_element(triangle_list, r.pick(0, triangles - 1));
         const float dx = r.coordinate(-20, 20), dy = r.coordinate(-20, 20);
         t->x1 += dx, t->x2 += dx, t->x3 += dx, t->y1 += dy, t->y2 += dy, t->y3 += dy;
+        note_edit(triangle_list);  // as the editor counts its moves
     } else if (kind == 1) {
         add_random_triangle(r, w);
     } else if (kind == 2 && triangles > 0) {

@@ -482,8 +482,9 @@ TEST_F(BulletTest, ATriangleMovedAwayFromARestingBulletFreesIt) {
     add_bullet(300, 550, 0, 0);
     add_bullet(1300, 550, 0, 0);
     update_bullets();
-    ASSERT_EQ(count_list(bullet_list), 1);  // the one in the rock went
-    t.x1 += 1000, t.x2 += 1000, t.x3 += 1000;
+    ASSERT_EQ(count_list(bullet_list), 1);     // the one in the rock went
+    t.x1 += 1000, t.x2 += 1000, t.x3 += 1000;  // moved as the editor moves it
+    note_edit(triangle_list);
     update_bullets();
     EXPECT_EQ(count_list(bullet_list), 0);
 }
