@@ -11,6 +11,7 @@
 #include "simulation/targeting/soldier_targeting.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +83,8 @@ bool in_range(float x, float y) {
 struct SightAnswer {
     SightLine line;
     bool free;
+    // The soldier seen or hidden, by list position; -1 for a helicopter.
+    int32_t soldier;
 };
 
 bool same_line(const SightLine& a, const SightLine& b) {
@@ -90,7 +93,13 @@ bool same_line(const SightLine& a, const SightLine& b) {
 
 // Per list position: the lines foreseen for the visit and their answers.
 std::vector<std::vector<SightAnswer>> answers_ahead;
+// Per list position: how many of the answers are those of the enemy scan.
+std::vector<uint32_t> enemy_answers_ahead;
 bool answering_ahead = false;
+// Whether every soldier visited so far in this pass ended where the foresight
+// put him. While so, the positions the next visit reads are the foreseen
+// ones, and its enemy scan is the foreseen one, answer by answer.
+bool ahead_exact = false;
 const std::vector<SightAnswer>* visit_answers = nullptr;
 size_t visit_next = 0;
 TargetingAheadCounts ahead_counts;
@@ -121,6 +130,20 @@ void aim_into_box(const SoldierRecord& o) {
     scan_target_x = to_int32(o.x + float(pf::random(SOLDIER_WIDTH)));
     scan_target_y = to_int32(o.y + float(pf::random(SOLDIER_HEIGHT)));
     scan_found = 1;
+}
+
+// The enemy scan of a visit whose foresight holds: the candidates in range
+// are the foreseen ones, in their order, so only the draws are left to make.
+void replay_enemy_scan(size_t index) {
+    const std::vector<SightAnswer>& answers = answers_ahead[index];
+    const size_t end = enemy_answers_ahead[index];
+    for (size_t k = 0; k < end; ++k) {
+        const SightAnswer& a = answers[k];
+        take_sight_answer(a.free);
+        if (a.free) aim_into_box(grid_soldier(a.soldier));
+    }
+    ahead_counts.taken += int64_t(end);
+    visit_next = end;
 }
 
 // The last visible enemy in list order wins, not the nearest.
@@ -193,13 +216,16 @@ void maybe_jump_out(const SoldierRecord& self) {
 // helicopter wins over every soldier target found before it.
 void consider_helicopter(const HelicopterRecord& h) {
     if (h.team == 0) return;
-    if (h.pilot_name != scan_self_target_name && h.team == scan_self_team) return;
+    if (h.team == scan_self_team && h.pilot_name != scan_self_target_name) return;
     if (!in_range(h.x, h.y)) return;
     if (!sight_free_to(h.x + HELICOPTER_CENTRE, h.y + HELICOPTER_CENTRE)) return;
     scan_target_x = to_int32(h.x + HELICOPTER_CENTRE);
     scan_target_y = to_int32(h.y + HELICOPTER_CENTRE);
     scan_found = 1;
 }
+
+// The soldiers named by the visited soldier's target_name, once looked up.
+const std::vector<const SoldierRecord*>* visit_named = nullptr;
 
 // Once per helicopter: the soldier named by target_name, of any side.
 void scan_personal_target() {
@@ -211,7 +237,9 @@ void scan_personal_target() {
         }
         return;
     }
-    for (const SoldierRecord* o : soldiers_named(scan_self_target_name))
+    // One name per visit: looked up at its first helicopter, not at each.
+    if (visit_named == nullptr) visit_named = &soldiers_named(scan_self_target_name);
+    for (const SoldierRecord* o : *visit_named)
         if (sees_soldier(*o)) aim_into_box(*o);
 }
 
@@ -226,6 +254,8 @@ void scan_helicopters(const SoldierRecord& self) {
         scan_personal_target();
     }
 }
+
+bool ended_as_foreseen(size_t index, const SoldierRecord& s);
 
 void visit(int64_t index) {
     const SoldierRecord& self = *select_element(soldier_list, index);
@@ -243,8 +273,12 @@ void visit(int64_t index) {
     scan_found = 0;
     scan_target_x = 0;
     scan_target_y = 0;
+    visit_named = nullptr;
 
-    scan_enemy_soldiers();
+    if (answering_ahead && ahead_exact)
+        replay_enemy_scan(size_t(index));
+    else
+        scan_enemy_soldiers();
     scan_helicopters(self);
 
     SoldierRecord& s = *select_element(soldier_list, index);
@@ -260,6 +294,7 @@ void visit(int64_t index) {
     s.vertical_speed = scan_self_vertical_speed;
     s.riding_in = scan_self_riding_in;
     visit_answers = nullptr;
+    if (answering_ahead && ahead_exact && !ended_as_foreseen(size_t(index), s)) ahead_exact = false;
 }
 
 // [SECTION] the foresight
@@ -387,22 +422,32 @@ bool prepare_ahead() {
     return true;
 }
 
+bool same_bits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+// Bit for bit, so that a position that is no number compares as itself.
+bool ended_as_foreseen(size_t index, const SoldierRecord& s) {
+    return same_bits(s.x, ahead.after_x[index]) && same_bits(s.y, ahead.after_y[index]);
+}
+
 // The lines that the visit of soldier i will test, in its order, and their
 // answers. Runs on any thread: it reads the snapshot and the triangle grid
 // and writes only soldier i's answers.
 void foresee_visit(int32_t i) {
     std::vector<SightAnswer>& out = answers_ahead[size_t(i)];
     out.clear();
+    enemy_answers_ahead[size_t(i)] = 0;
     const SoldierRecord& self = *ahead.soldiers[size_t(i)];
     if (self.team == 0) return;
     Spot p = own_spot(self);
     const auto reaches = [&](float x, float y) {
         return p.placed && point_distance(float(p.x), float(p.y), x, y) + 1.0f < TARGETING_RANGE;
     };
-    const auto test = [&](float x, float y) {
+    const auto test = [&](float x, float y, int32_t soldier) {
         const SightLine line{plus(p.x, int64_t(SIGHT_DX)), plus(p.y, int64_t(SIGHT_DY)),
                              to_int32(x), to_int32(y)};
-        out.push_back({line, !any_triangle_crosses(line)});
+        out.push_back({line, !any_triangle_crosses(line), soldier});
     };
     const auto position = [&](int32_t o, float& x, float& y) {
         x = o < i ? ahead.after_x[size_t(o)] : ahead.before_x[size_t(o)];
@@ -411,7 +456,7 @@ void foresee_visit(int32_t i) {
     const auto consider_soldier = [&](int32_t o) {
         float x, y;
         position(o, x, y);
-        if (reaches(x, y)) test(x + SIGHT_DX, y + SIGHT_DY);
+        if (reaches(x, y)) test(x + SIGHT_DX, y + SIGHT_DY, o);
     };
     if (p.placed) {
         thread_local std::vector<int32_t> near;
@@ -421,11 +466,12 @@ void foresee_visit(int32_t i) {
             if (team != self.team && team != 0) consider_soldier(o);
         }
     }
+    enemy_answers_ahead[size_t(i)] = uint32_t(out.size());
     for (const HelicopterRecord* h : ahead.helicopters) {
         seat_ahead(self.riding_in, *h, p);
         if (h->team != 0 && (h->pilot_name == self.target_name || h->team != self.team) &&
             reaches(h->x, h->y))
-            test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE);
+            test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, -1);
         for (int32_t o : ahead.named[size_t(ahead.name_of[size_t(i)])]) consider_soldier(o);
     }
 }
@@ -444,6 +490,7 @@ bool foresee_pass() {
     if (!prepare_ahead()) return false;
     const int64_t n = int64_t(ahead.soldiers.size());
     if (answers_ahead.size() < size_t(n)) answers_ahead.resize(size_t(n));
+    if (enemy_answers_ahead.size() < size_t(n)) enemy_answers_ahead.resize(size_t(n));
     int64_t count = n;
     pf::run_on_workers((n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB, foresee, &count);
     return true;
@@ -460,6 +507,7 @@ void target_soldiers() {
     forget_soldier_names();
     if (!plain_targeting()) build_soldier_grid();
     answering_ahead = foresee_pass();
+    ahead_exact = answering_ahead;
     for (int64_t i = 1; i <= count_list(soldier_list); ++i) {
         const SoldierRecord* s = select_element(soldier_list, i - 1);
         if (s->team == 0) continue;
