@@ -26,6 +26,7 @@
 #include "geometry/geometry.h"
 
 #include "simulation/helicopters/passenger_count.h"
+#include "simulation/list_append.h"
 #include "simulation/search_methods.h"
 #include "simulation/soldiers/soldier_steps.h"
 #include "simulation/targeting/line_of_sight.h"
@@ -83,8 +84,9 @@ bool in_range(float x, float y) {
 struct SightAnswer {
     SightLine line;
     bool free;
-    // The soldier seen or hidden, by list position; -1 for a helicopter.
-    int32_t soldier;
+    // What is seen or hidden: a soldier by list position, or helicopter k of
+    // the list as -1 - k.
+    int32_t seen;
 };
 
 bool same_line(const SightLine& a, const SightLine& b) {
@@ -93,8 +95,11 @@ bool same_line(const SightLine& a, const SightLine& b) {
 
 // Per list position: the lines foreseen for the visit and their answers.
 std::vector<std::vector<SightAnswer>> answers_ahead;
-// Per list position: how many of the answers are those of the enemy scan.
+// Per list position: how many of the answers are those of the enemy scan,
+// and whether the helicopter scan is only sight lines to helicopters (he
+// rides none and seeks no soldier by name), so that no draw is made in it.
 std::vector<uint32_t> enemy_answers_ahead;
+std::vector<uint8_t> helicopters_only_seen_ahead;
 bool answering_ahead = false;
 // Whether every soldier visited so far in this pass ended where the foresight
 // put him. While so, the positions the next visit reads are the foreseen
@@ -140,7 +145,7 @@ void replay_enemy_scan(size_t index) {
     for (size_t k = 0; k < end; ++k) {
         const SightAnswer& a = answers[k];
         take_sight_answer(a.free);
-        if (a.free) aim_into_box(grid_soldier(a.soldier));
+        if (a.free) aim_into_box(grid_soldier(a.seen));
     }
     ahead_counts.taken += int64_t(end);
     visit_next = end;
@@ -243,6 +248,27 @@ void scan_personal_target() {
         if (sees_soldier(*o)) aim_into_box(*o);
 }
 
+const HelicopterRecord& helicopter_ahead(int32_t seen);
+
+// The helicopter scan of a visit whose foresight holds and which only looks at
+// helicopters: the last one seen is the target.
+void replay_helicopter_scan(size_t index) {
+    const std::vector<SightAnswer>& answers = answers_ahead[index];
+    for (size_t k = visit_next; k < answers.size(); ++k) {
+        const SightAnswer& a = answers[k];
+        take_sight_answer(a.free);
+        if (!a.free) continue;
+        const HelicopterRecord& h = helicopter_ahead(a.seen);
+        scan_target_x = to_int32(h.x + HELICOPTER_CENTRE);
+        scan_target_y = to_int32(h.y + HELICOPTER_CENTRE);
+        scan_found = 1;
+    }
+    ahead_counts.taken += int64_t(answers.size() - visit_next);
+    visit_next = answers.size();
+    // Where the walk over the helicopters would have left the list.
+    select_last_element(helicopter_list);
+}
+
 void scan_helicopters(const SoldierRecord& self) {
     reset_list(helicopter_list);
     while (const HelicopterRecord* h = next_element(helicopter_list)) {
@@ -275,11 +301,15 @@ void visit(int64_t index) {
     scan_target_y = 0;
     visit_named = nullptr;
 
-    if (answering_ahead && ahead_exact)
+    const bool replay = answering_ahead && ahead_exact;
+    if (replay)
         replay_enemy_scan(size_t(index));
     else
         scan_enemy_soldiers();
-    scan_helicopters(self);
+    if (replay && helicopters_only_seen_ahead[size_t(index)] != 0)
+        replay_helicopter_scan(size_t(index));
+    else
+        scan_helicopters(self);
 
     SoldierRecord& s = *select_element(soldier_list, index);
     s.aim_x = float(scan_target_x);
@@ -426,6 +456,10 @@ bool same_bits(float a, float b) {
     return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
 }
 
+const HelicopterRecord& helicopter_ahead(int32_t seen) {
+    return *ahead.helicopters[size_t(-1 - seen)];
+}
+
 // Bit for bit, so that a position that is no number compares as itself.
 bool ended_as_foreseen(size_t index, const SoldierRecord& s) {
     return same_bits(s.x, ahead.after_x[index]) && same_bits(s.y, ahead.after_y[index]);
@@ -438,16 +472,17 @@ void foresee_visit(int32_t i) {
     std::vector<SightAnswer>& out = answers_ahead[size_t(i)];
     out.clear();
     enemy_answers_ahead[size_t(i)] = 0;
+    helicopters_only_seen_ahead[size_t(i)] = 1;
     const SoldierRecord& self = *ahead.soldiers[size_t(i)];
     if (self.team == 0) return;
     Spot p = own_spot(self);
     const auto reaches = [&](float x, float y) {
         return p.placed && point_distance(float(p.x), float(p.y), x, y) + 1.0f < TARGETING_RANGE;
     };
-    const auto test = [&](float x, float y, int32_t soldier) {
+    const auto test = [&](float x, float y, int32_t seen) {
         const SightLine line{plus(p.x, int64_t(SIGHT_DX)), plus(p.y, int64_t(SIGHT_DY)),
                              to_int32(x), to_int32(y)};
-        out.push_back({line, !any_triangle_crosses(line), soldier});
+        out.push_back({line, !any_triangle_crosses(line), seen});
     };
     const auto position = [&](int32_t o, float& x, float& y) {
         x = o < i ? ahead.after_x[size_t(o)] : ahead.before_x[size_t(o)];
@@ -467,13 +502,19 @@ void foresee_visit(int32_t i) {
         }
     }
     enemy_answers_ahead[size_t(i)] = uint32_t(out.size());
-    for (const HelicopterRecord* h : ahead.helicopters) {
+    bool only_seen = true;
+    for (size_t k = 0; k < ahead.helicopters.size(); ++k) {
+        const HelicopterRecord* h = ahead.helicopters[k];
+        if (rides(self.riding_in, *h)) only_seen = false;
         seat_ahead(self.riding_in, *h, p);
         if (h->team != 0 && (h->pilot_name == self.target_name || h->team != self.team) &&
             reaches(h->x, h->y))
-            test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, -1);
-        for (int32_t o : ahead.named[size_t(ahead.name_of[size_t(i)])]) consider_soldier(o);
+            test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, -1 - int32_t(k));
+        const std::vector<int32_t>& named = ahead.named[size_t(ahead.name_of[size_t(i)])];
+        if (!named.empty()) only_seen = false;
+        for (int32_t o : named) consider_soldier(o);
     }
+    helicopters_only_seen_ahead[size_t(i)] = only_seen ? 1 : 0;
 }
 
 // Soldiers go to the workers in runs of neighbours, so that two threads
@@ -491,6 +532,8 @@ bool foresee_pass() {
     const int64_t n = int64_t(ahead.soldiers.size());
     if (answers_ahead.size() < size_t(n)) answers_ahead.resize(size_t(n));
     if (enemy_answers_ahead.size() < size_t(n)) enemy_answers_ahead.resize(size_t(n));
+    if (helicopters_only_seen_ahead.size() < size_t(n))
+        helicopters_only_seen_ahead.resize(size_t(n));
     int64_t count = n;
     pf::run_on_workers((n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB, foresee, &count);
     return true;
