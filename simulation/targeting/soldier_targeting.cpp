@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,7 @@
 
 #include "simulation/helicopters/passenger_count.h"
 #include "simulation/list_append.h"
+#include "simulation/passes.h"
 #include "simulation/search_methods.h"
 #include "simulation/soldiers/soldier_steps.h"
 #include "simulation/targeting/line_of_sight.h"
@@ -526,7 +528,12 @@ void foresee(void* count, int64_t job) {
     for (int64_t i = job * SOLDIERS_PER_JOB; i < end; ++i) foresee_visit(int32_t(i));
 }
 
-bool foresee_pass() {
+// The soldiers the workers foresee, read by them while they run.
+int64_t soldiers_ahead = 0;
+
+// The snapshot is taken and the workers are given the visits; false when the
+// walk is to test every line itself.
+bool begin_foresight(bool wait) {
     if (plain_targeting() || pf::worker_count() <= 1) return false;
     if (!prepare_ahead()) return false;
     const int64_t n = int64_t(ahead.soldiers.size());
@@ -534,9 +541,32 @@ bool foresee_pass() {
     if (enemy_answers_ahead.size() < size_t(n)) enemy_answers_ahead.resize(size_t(n));
     if (helicopters_only_seen_ahead.size() < size_t(n))
         helicopters_only_seen_ahead.resize(size_t(n));
-    int64_t count = n;
-    pf::run_on_workers((n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB, foresee, &count);
+    soldiers_ahead = n;
+    const int64_t jobs = (n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB;
+    if (wait)
+        pf::run_on_workers(jobs, foresee, &soldiers_ahead);
+    else
+        pf::start_on_workers(jobs, foresee, &soldiers_ahead);
     return true;
+}
+
+// A foresight begun before the pass, during the drawing, and the edits of the
+// lists it read at that moment: one that adds or removes a soldier, a
+// helicopter or a triangle after it makes it stale.
+enum class Early { None, Running, Ready };
+Early early = Early::None;
+uint64_t early_edits[3] = {};
+
+void note_early_edits(uint64_t (&edits)[3]) {
+    edits[0] = list_edits(soldier_list);
+    edits[1] = list_edits(helicopter_list);
+    edits[2] = list_edits(triangle_list);
+}
+
+bool early_still_fits() {
+    uint64_t now[3];
+    note_early_edits(now);
+    return std::equal(std::begin(now), std::end(now), std::begin(early_edits));
 }
 
 }  // namespace
@@ -545,11 +575,37 @@ TargetingAheadCounts targeting_ahead_counts() {
     return ahead_counts;
 }
 
+void start_targeting_foresight() {
+    drop_targeting_foresight();
+    // The triangle grid is brought up to date now, so that the drawing,
+    // which also asks for it, leaves it as it is while the workers read it.
+    prepare_sight_lines();
+    if (!begin_foresight(false)) return;
+    note_early_edits(early_edits);
+    early = Early::Running;
+}
+
+void finish_targeting_foresight() {
+    if (early != Early::Running) return;
+    pf::finish_workers();
+    early = Early::Ready;
+}
+
+void drop_targeting_foresight() {
+    finish_targeting_foresight();
+    early = Early::None;
+}
+
 void target_soldiers() {
+    finish_targeting_foresight();
+    const bool early_ready =
+        early == Early::Ready && early_still_fits() && !plain_targeting() && pf::worker_count() > 1;
+    early = Early::None;
+    if (early_ready) ++ahead_counts.foreseen_in_drawing;
     prepare_sight_lines();
     forget_soldier_names();
     if (!plain_targeting()) build_soldier_grid();
-    answering_ahead = foresee_pass();
+    answering_ahead = early_ready || begin_foresight(true);
     ahead_exact = answering_ahead;
     for (int64_t i = 1; i <= count_list(soldier_list); ++i) {
         const SoldierRecord* s = select_element(soldier_list, i - 1);
@@ -558,3 +614,10 @@ void target_soldiers() {
     }
     answering_ahead = false;
 }
+
+namespace {
+
+// A world cleared or loaded starts with no foresight of the old one.
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(drop_targeting_foresight);
+
+}  // namespace
