@@ -279,6 +279,8 @@ struct Pass {
     const char* name;
 };
 const Pass PASSES[] = {
+    {start_targeting_foresight, "start_targeting_foresight"},
+    {finish_targeting_foresight, "finish_targeting_foresight"},
     {update_soldiers, "update_soldiers"},
     {update_bullets, "update_bullets"},
     {update_mounted_guns, "update_mounted_guns"},

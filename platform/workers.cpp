@@ -43,10 +43,39 @@ class Pool {
     }
 
     void run(int64_t n, void (*work)(void*, int64_t), void* context) {
-        if (n <= 0) return;
+        if (begin(n, work, context)) finish();
+    }
+
+    void start_job(int64_t n, void (*work)(void*, int64_t), void* context) {
+        started_ = begin(n, work, context);
+    }
+
+    void finish_job() {
+        if (!started_) return;
+        started_ = false;
+        finish();
+    }
+
+    void stop() {
+        finish_job();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+        quit_ = false;
+    }
+
+  private:
+    // Hands the job to the threads; false when it was done here instead.
+    bool begin(int64_t n, void (*work)(void*, int64_t), void* context) {
+        finish_job();
+        if (n <= 0) return false;
         if (size() <= 1 || n == 1) {
             for (int64_t i = 0; i < n; ++i) work(context, i);
-            return;
+            return false;
         }
         if (threads_.empty()) start();
         {
@@ -59,23 +88,16 @@ class Pool {
             ++job_;
         }
         wake_.notify_all();
-        take_items(work, context, n);
+        return true;
+    }
+
+    // The caller takes part in what is left, then waits for the threads.
+    void finish() {
+        take_items(work_, context_, items_);
         std::unique_lock<std::mutex> lock(mutex_);
         done_.wait(lock, [&] { return busy_ == 0; });
     }
 
-    void stop() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            quit_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_) t.join();
-        threads_.clear();
-        quit_ = false;
-    }
-
-  private:
     void start() {
         for (int k = 1; k < size(); ++k) threads_.emplace_back([this] { serve(); });
     }
@@ -106,6 +128,7 @@ class Pool {
     }
 
     int wanted_ = 0;
+    bool started_ = false;  // a job handed out by start_job and not yet finished
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
@@ -132,6 +155,14 @@ void set_worker_count(int n) {
 
 void run_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context) {
     pool.run(n, work, context);
+}
+
+void start_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context) {
+    pool.start_job(n, work, context);
+}
+
+void finish_workers() {
+    pool.finish_job();
 }
 
 void stop_workers() {

@@ -17,6 +17,14 @@ void set_worker_count(int n);
 // and returns when all calls have returned. The calls must not touch state
 // that another call writes; the caller's thread takes part.
 void run_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context);
+// Hands the calls of work(context, i), i in 0 .. n - 1, to the pool's threads
+// and returns at once, so that the caller may do other work meanwhile; the
+// calls must not touch what the caller does then. finish_workers() takes part
+// in what is left and returns when all calls have returned. One job at a
+// time: a later job, or stopping the pool, finishes this one first. With one
+// thread the calls are all made here, before it returns.
+void start_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context);
+void finish_workers();
 // Stops and joins the pool's threads; the next job starts them again.
 void stop_workers();
 

@@ -11,7 +11,9 @@
 #include "simulation/targeting/soldier_targeting.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,8 @@
 #include "geometry/geometry.h"
 
 #include "simulation/helicopters/passenger_count.h"
+#include "simulation/list_append.h"
+#include "simulation/passes.h"
 #include "simulation/search_methods.h"
 #include "simulation/soldiers/soldier_steps.h"
 #include "simulation/targeting/line_of_sight.h"
@@ -82,6 +86,9 @@ bool in_range(float x, float y) {
 struct SightAnswer {
     SightLine line;
     bool free;
+    // What is seen or hidden: a soldier by list position, or helicopter k of
+    // the list as -1 - k.
+    int32_t seen;
 };
 
 bool same_line(const SightLine& a, const SightLine& b) {
@@ -90,7 +97,16 @@ bool same_line(const SightLine& a, const SightLine& b) {
 
 // Per list position: the lines foreseen for the visit and their answers.
 std::vector<std::vector<SightAnswer>> answers_ahead;
+// Per list position: how many of the answers are those of the enemy scan,
+// and whether the helicopter scan is only sight lines to helicopters (he
+// rides none and seeks no soldier by name), so that no draw is made in it.
+std::vector<uint32_t> enemy_answers_ahead;
+std::vector<uint8_t> helicopters_only_seen_ahead;
 bool answering_ahead = false;
+// Whether every soldier visited so far in this pass ended where the foresight
+// put him. While so, the positions the next visit reads are the foreseen
+// ones, and its enemy scan is the foreseen one, answer by answer.
+bool ahead_exact = false;
 const std::vector<SightAnswer>* visit_answers = nullptr;
 size_t visit_next = 0;
 TargetingAheadCounts ahead_counts;
@@ -121,6 +137,20 @@ void aim_into_box(const SoldierRecord& o) {
     scan_target_x = to_int32(o.x + float(pf::random(SOLDIER_WIDTH)));
     scan_target_y = to_int32(o.y + float(pf::random(SOLDIER_HEIGHT)));
     scan_found = 1;
+}
+
+// The enemy scan of a visit whose foresight holds: the candidates in range
+// are the foreseen ones, in their order, so only the draws are left to make.
+void replay_enemy_scan(size_t index) {
+    const std::vector<SightAnswer>& answers = answers_ahead[index];
+    const size_t end = enemy_answers_ahead[index];
+    for (size_t k = 0; k < end; ++k) {
+        const SightAnswer& a = answers[k];
+        take_sight_answer(a.free);
+        if (a.free) aim_into_box(grid_soldier(a.seen));
+    }
+    ahead_counts.taken += int64_t(end);
+    visit_next = end;
 }
 
 // The last visible enemy in list order wins, not the nearest.
@@ -193,13 +223,16 @@ void maybe_jump_out(const SoldierRecord& self) {
 // helicopter wins over every soldier target found before it.
 void consider_helicopter(const HelicopterRecord& h) {
     if (h.team == 0) return;
-    if (h.pilot_name != scan_self_target_name && h.team == scan_self_team) return;
+    if (h.team == scan_self_team && h.pilot_name != scan_self_target_name) return;
     if (!in_range(h.x, h.y)) return;
     if (!sight_free_to(h.x + HELICOPTER_CENTRE, h.y + HELICOPTER_CENTRE)) return;
     scan_target_x = to_int32(h.x + HELICOPTER_CENTRE);
     scan_target_y = to_int32(h.y + HELICOPTER_CENTRE);
     scan_found = 1;
 }
+
+// The soldiers named by the visited soldier's target_name, once looked up.
+const std::vector<const SoldierRecord*>* visit_named = nullptr;
 
 // Once per helicopter: the soldier named by target_name, of any side.
 void scan_personal_target() {
@@ -211,8 +244,31 @@ void scan_personal_target() {
         }
         return;
     }
-    for (const SoldierRecord* o : soldiers_named(scan_self_target_name))
+    // One name per visit: looked up at its first helicopter, not at each.
+    if (visit_named == nullptr) visit_named = &soldiers_named(scan_self_target_name);
+    for (const SoldierRecord* o : *visit_named)
         if (sees_soldier(*o)) aim_into_box(*o);
+}
+
+const HelicopterRecord& helicopter_ahead(int32_t seen);
+
+// The helicopter scan of a visit whose foresight holds and which only looks at
+// helicopters: the last one seen is the target.
+void replay_helicopter_scan(size_t index) {
+    const std::vector<SightAnswer>& answers = answers_ahead[index];
+    for (size_t k = visit_next; k < answers.size(); ++k) {
+        const SightAnswer& a = answers[k];
+        take_sight_answer(a.free);
+        if (!a.free) continue;
+        const HelicopterRecord& h = helicopter_ahead(a.seen);
+        scan_target_x = to_int32(h.x + HELICOPTER_CENTRE);
+        scan_target_y = to_int32(h.y + HELICOPTER_CENTRE);
+        scan_found = 1;
+    }
+    ahead_counts.taken += int64_t(answers.size() - visit_next);
+    visit_next = answers.size();
+    // Where the walk over the helicopters would have left the list.
+    select_last_element(helicopter_list);
 }
 
 void scan_helicopters(const SoldierRecord& self) {
@@ -226,6 +282,8 @@ void scan_helicopters(const SoldierRecord& self) {
         scan_personal_target();
     }
 }
+
+bool ended_as_foreseen(size_t index, const SoldierRecord& s);
 
 void visit(int64_t index) {
     const SoldierRecord& self = *select_element(soldier_list, index);
@@ -243,9 +301,17 @@ void visit(int64_t index) {
     scan_found = 0;
     scan_target_x = 0;
     scan_target_y = 0;
+    visit_named = nullptr;
 
-    scan_enemy_soldiers();
-    scan_helicopters(self);
+    const bool replay = answering_ahead && ahead_exact;
+    if (replay)
+        replay_enemy_scan(size_t(index));
+    else
+        scan_enemy_soldiers();
+    if (replay && helicopters_only_seen_ahead[size_t(index)] != 0)
+        replay_helicopter_scan(size_t(index));
+    else
+        scan_helicopters(self);
 
     SoldierRecord& s = *select_element(soldier_list, index);
     s.aim_x = float(scan_target_x);
@@ -260,6 +326,7 @@ void visit(int64_t index) {
     s.vertical_speed = scan_self_vertical_speed;
     s.riding_in = scan_self_riding_in;
     visit_answers = nullptr;
+    if (answering_ahead && ahead_exact && !ended_as_foreseen(size_t(index), s)) ahead_exact = false;
 }
 
 // [SECTION] the foresight
@@ -387,22 +454,37 @@ bool prepare_ahead() {
     return true;
 }
 
+bool same_bits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+const HelicopterRecord& helicopter_ahead(int32_t seen) {
+    return *ahead.helicopters[size_t(-1 - seen)];
+}
+
+// Bit for bit, so that a position that is no number compares as itself.
+bool ended_as_foreseen(size_t index, const SoldierRecord& s) {
+    return same_bits(s.x, ahead.after_x[index]) && same_bits(s.y, ahead.after_y[index]);
+}
+
 // The lines that the visit of soldier i will test, in its order, and their
 // answers. Runs on any thread: it reads the snapshot and the triangle grid
 // and writes only soldier i's answers.
 void foresee_visit(int32_t i) {
     std::vector<SightAnswer>& out = answers_ahead[size_t(i)];
     out.clear();
+    enemy_answers_ahead[size_t(i)] = 0;
+    helicopters_only_seen_ahead[size_t(i)] = 1;
     const SoldierRecord& self = *ahead.soldiers[size_t(i)];
     if (self.team == 0) return;
     Spot p = own_spot(self);
     const auto reaches = [&](float x, float y) {
         return p.placed && point_distance(float(p.x), float(p.y), x, y) + 1.0f < TARGETING_RANGE;
     };
-    const auto test = [&](float x, float y) {
+    const auto test = [&](float x, float y, int32_t seen) {
         const SightLine line{plus(p.x, int64_t(SIGHT_DX)), plus(p.y, int64_t(SIGHT_DY)),
                              to_int32(x), to_int32(y)};
-        out.push_back({line, !any_triangle_crosses(line)});
+        out.push_back({line, !any_triangle_crosses(line), seen});
     };
     const auto position = [&](int32_t o, float& x, float& y) {
         x = o < i ? ahead.after_x[size_t(o)] : ahead.before_x[size_t(o)];
@@ -411,7 +493,7 @@ void foresee_visit(int32_t i) {
     const auto consider_soldier = [&](int32_t o) {
         float x, y;
         position(o, x, y);
-        if (reaches(x, y)) test(x + SIGHT_DX, y + SIGHT_DY);
+        if (reaches(x, y)) test(x + SIGHT_DX, y + SIGHT_DY, o);
     };
     if (p.placed) {
         thread_local std::vector<int32_t> near;
@@ -421,13 +503,20 @@ void foresee_visit(int32_t i) {
             if (team != self.team && team != 0) consider_soldier(o);
         }
     }
-    for (const HelicopterRecord* h : ahead.helicopters) {
+    enemy_answers_ahead[size_t(i)] = uint32_t(out.size());
+    bool only_seen = true;
+    for (size_t k = 0; k < ahead.helicopters.size(); ++k) {
+        const HelicopterRecord* h = ahead.helicopters[k];
+        if (rides(self.riding_in, *h)) only_seen = false;
         seat_ahead(self.riding_in, *h, p);
         if (h->team != 0 && (h->pilot_name == self.target_name || h->team != self.team) &&
             reaches(h->x, h->y))
-            test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE);
-        for (int32_t o : ahead.named[size_t(ahead.name_of[size_t(i)])]) consider_soldier(o);
+            test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, -1 - int32_t(k));
+        const std::vector<int32_t>& named = ahead.named[size_t(ahead.name_of[size_t(i)])];
+        if (!named.empty()) only_seen = false;
+        for (int32_t o : named) consider_soldier(o);
     }
+    helicopters_only_seen_ahead[size_t(i)] = only_seen ? 1 : 0;
 }
 
 // Soldiers go to the workers in runs of neighbours, so that two threads
@@ -439,14 +528,45 @@ void foresee(void* count, int64_t job) {
     for (int64_t i = job * SOLDIERS_PER_JOB; i < end; ++i) foresee_visit(int32_t(i));
 }
 
-bool foresee_pass() {
+// The soldiers the workers foresee, read by them while they run.
+int64_t soldiers_ahead = 0;
+
+// The snapshot is taken and the workers are given the visits; false when the
+// walk is to test every line itself.
+bool begin_foresight(bool wait) {
     if (plain_targeting() || pf::worker_count() <= 1) return false;
     if (!prepare_ahead()) return false;
     const int64_t n = int64_t(ahead.soldiers.size());
     if (answers_ahead.size() < size_t(n)) answers_ahead.resize(size_t(n));
-    int64_t count = n;
-    pf::run_on_workers((n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB, foresee, &count);
+    if (enemy_answers_ahead.size() < size_t(n)) enemy_answers_ahead.resize(size_t(n));
+    if (helicopters_only_seen_ahead.size() < size_t(n))
+        helicopters_only_seen_ahead.resize(size_t(n));
+    soldiers_ahead = n;
+    const int64_t jobs = (n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB;
+    if (wait)
+        pf::run_on_workers(jobs, foresee, &soldiers_ahead);
+    else
+        pf::start_on_workers(jobs, foresee, &soldiers_ahead);
     return true;
+}
+
+// A foresight begun before the pass, during the drawing, and the edits of the
+// lists it read at that moment: one that adds or removes a soldier, a
+// helicopter or a triangle after it makes it stale.
+enum class Early { None, Running, Ready };
+Early early = Early::None;
+uint64_t early_edits[3] = {};
+
+void note_early_edits(uint64_t (&edits)[3]) {
+    edits[0] = list_edits(soldier_list);
+    edits[1] = list_edits(helicopter_list);
+    edits[2] = list_edits(triangle_list);
+}
+
+bool early_still_fits() {
+    uint64_t now[3];
+    note_early_edits(now);
+    return std::equal(std::begin(now), std::end(now), std::begin(early_edits));
 }
 
 }  // namespace
@@ -455,11 +575,38 @@ TargetingAheadCounts targeting_ahead_counts() {
     return ahead_counts;
 }
 
+void start_targeting_foresight() {
+    drop_targeting_foresight();
+    // The triangle grid is brought up to date now, so that the drawing,
+    // which also asks for it, leaves it as it is while the workers read it.
+    prepare_sight_lines();
+    if (!begin_foresight(false)) return;
+    note_early_edits(early_edits);
+    early = Early::Running;
+}
+
+void finish_targeting_foresight() {
+    if (early != Early::Running) return;
+    pf::finish_workers();
+    early = Early::Ready;
+}
+
+void drop_targeting_foresight() {
+    finish_targeting_foresight();
+    early = Early::None;
+}
+
 void target_soldiers() {
+    finish_targeting_foresight();
+    const bool early_ready =
+        early == Early::Ready && early_still_fits() && !plain_targeting() && pf::worker_count() > 1;
+    early = Early::None;
+    if (early_ready) ++ahead_counts.foreseen_in_drawing;
     prepare_sight_lines();
     forget_soldier_names();
     if (!plain_targeting()) build_soldier_grid();
-    answering_ahead = foresee_pass();
+    answering_ahead = early_ready || begin_foresight(true);
+    ahead_exact = answering_ahead;
     for (int64_t i = 1; i <= count_list(soldier_list); ++i) {
         const SoldierRecord* s = select_element(soldier_list, i - 1);
         if (s->team == 0) continue;
@@ -467,3 +614,10 @@ void target_soldiers() {
     }
     answering_ahead = false;
 }
+
+namespace {
+
+// A world cleared or loaded starts with no foresight of the old one.
+[[maybe_unused]] const bool reset_with_world = add_lasting_values_reset(drop_targeting_foresight);
+
+}  // namespace
