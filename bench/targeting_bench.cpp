@@ -23,6 +23,7 @@
 #include "platform/headless.h"
 #include "platform/system.h"
 
+#include "core/sight_lines.h"
 #include "core/world.h"
 
 #include "simulation/search_methods.h"
@@ -32,6 +33,7 @@
 
 #include "bench/bench_support.h"
 #include "bench/compare.h"
+#include "bench/gathered_sight_walk.h"
 #include "bench/surface_map.h"
 #include "tools/worldgen/ground_band.h"
 #include "tools/worldgen/soldier_hash.h"
@@ -112,6 +114,47 @@ Run run_steps(SearchMethod method, int steps) {
     return run;
 }
 
+// The sight lines of one step (every soldier to every enemy in range, from
+// the map as built), each tested by the game's walk and by the gathered walk
+// it replaced, three times over, alternating; both must give every answer
+// alike.
+bool compare_sight_walks() {
+    build_map();
+    prepare_sight_lines();
+    std::vector<SightLine> lines;
+    for (const SoldierRecord& s : soldier_list) {
+        for (const SoldierRecord& o : soldier_list) {
+            if (o.team == s.team) continue;
+            const int32_t ax = int32_t(std::lround(s.x)), ay = int32_t(std::lround(s.y));
+            const int32_t bx = int32_t(std::lround(o.x)), by = int32_t(std::lround(o.y));
+            if (std::hypot(double(bx - ax), double(by - ay)) + 1 >= 1000) continue;
+            lines.push_back({ax + 10, ay + 5, bx + 10, by + 5});
+        }
+    }
+    std::vector<char> game_answers(lines.size()), gathered_answers(lines.size());
+    double game_ms = 0, gathered_ms = 0;
+    for (int round = 0; round < 3; ++round) {
+        auto start = Clock::now();
+        for (size_t i = 0; i < lines.size(); ++i) game_answers[i] = any_triangle_crosses(lines[i]);
+        game_ms += ms_since(start);
+        start = Clock::now();
+        for (size_t i = 0; i < lines.size(); ++i)
+            gathered_answers[i] = bench::gathered_walk_crosses(lines[i]);
+        gathered_ms += ms_since(start);
+    }
+    size_t same = 0, blocked = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        same += game_answers[i] == gathered_answers[i];
+        blocked += game_answers[i] != 0;
+    }
+    std::printf("sight walk alone: %zu lines of one step (%zu blocked), three rounds each\n",
+                lines.size(), blocked);
+    bench::print_times("per step:", game_ms / 3, gathered_ms / 3, "gathered");
+    std::printf("  answers: %s (%zu of %zu the same)\n",
+                same == lines.size() ? "equal" : "DIFFERENT", same, lines.size());
+    return same == lines.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +183,7 @@ int main(int argc, char** argv) {
     std::printf("  soldiers with a target after the last step: %d of %d\n", game.with_target,
                 SOLDIERS);
     bench::print_results(c, "steps");
+    const bool walks_agree = compare_sight_walks();
     pf::shutdown_and_exit();
-    return c.equal() ? 0 : 1;
+    return c.equal() && walks_agree ? 0 : 1;
 }
