@@ -98,8 +98,12 @@ class Pool {
         done_.wait(lock, [&] { return busy_ == 0; });
     }
 
+    // A new thread counts the jobs handed out before it as seen: a pool
+    // started again after a stop must not take up the last job's work, whose
+    // context is long gone.
     void start() {
-        for (int k = 1; k < size(); ++k) threads_.emplace_back([this] { serve(); });
+        for (int k = 1; k < size(); ++k)
+            threads_.emplace_back([this, seen = job_] { serve(seen); });
     }
 
     void take_items(void (*work)(void*, int64_t), void* context, int64_t n) {
@@ -110,8 +114,7 @@ class Pool {
         }
     }
 
-    void serve() {
-        uint64_t seen = 0;
+    void serve(uint64_t seen) {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return quit_ || job_ != seen; });
