@@ -26,10 +26,12 @@ struct Grid {
     std::vector<int32_t> everywhere;  // not finite, or too big for the cells
     int64_t origin_column = 0, origin_row = 0;
     int64_t columns = 0, rows = 0;
-    GridCandidates found;
 };
 
 Grid grid;
+// Each thread's own gathering, so that the probes of many soldiers can be
+// tested on several threads at once against the one grid.
+thread_local GridCandidates found;
 
 // The cells a piece's float box lies in, in whole cells from cell 0.
 struct CellSpan {
@@ -107,7 +109,6 @@ void rebuild_piece_index() {
                 grid.cells[size_t((r - grid.origin_row) * grid.columns + (c - grid.origin_column))]
                     .push_back(i);
     }
-    grid.found.reset(grid.pieces.size());
 }
 
 const std::vector<TerrainPieceRecord*>& indexed_pieces() {
@@ -115,13 +116,14 @@ const std::vector<TerrainPieceRecord*>& indexed_pieces() {
 }
 
 const std::vector<int32_t>& pieces_near_box(float x0, float y0, float x1, float y1) {
-    grid.found.start();
+    if (found.count() != grid.pieces.size()) found.reset(grid.pieces.size());
+    found.start();
     if (!finite_box(x0, y0, x1, y1)) {
-        for (int32_t i = 0; i < int32_t(grid.pieces.size()); ++i) grid.found.add(i);
-        return grid.found.rising();
+        for (int32_t i = 0; i < int32_t(grid.pieces.size()); ++i) found.add(i);
+        return found.rising();
     }
     const auto take = [&](int32_t i) {
-        if (grid.found.first_look(i)) grid.found.add(i);
+        if (found.first_look(i)) found.add(i);
     };
     for (int32_t i : grid.everywhere) take(i);
     if (grid.columns > 0) {
@@ -135,5 +137,5 @@ const std::vector<int32_t>& pieces_near_box(float x0, float y0, float x1, float 
             for (int64_t c = c0; c <= c1; ++c)
                 for (int32_t i : grid.cells[size_t(r * grid.columns + c)]) take(i);
     }
-    return grid.found.rising();
+    return found.rising();
 }

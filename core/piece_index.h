@@ -19,5 +19,6 @@ const std::vector<TerrainPieceRecord*>& indexed_pieces();
 // y .. y + height (the sums taken in float, as the overlap tests take them)
 // can overlap the box x0 .. x1 by y0 .. y1, bounds included. A piece whose
 // box is not finite is always among them; a box that is not finite gives
-// every piece. Valid until the next query.
+// every piece. Valid until the same thread's next query; threads may query at
+// once while nothing rebuilds the grid.
 const std::vector<int32_t>& pieces_near_box(float x0, float y0, float x1, float y1);

@@ -85,6 +85,10 @@ int sprite_pixel_collision(int a, int xa, int ya, int b, int xb, int yb) {
     return masks_meet(ma, xa, ya, mb, xb, yb, o) ? 1 : 0;
 }
 
+void make_solid_mask(int n) {
+    if (Sprite* sprite = find_sprite(n)) solid_mask(*sprite);
+}
+
 int sprite_pixel_collision_plain(int a, int xa, int ya, int b, int xb, int yb) {
     if (!screen::active()) return 0;
     const Sprite* sa = find_sprite(a);

@@ -46,6 +46,10 @@ void display_transparent_sprite(int n, int x, int y);
 // in both sprites. Tested on each sprite's solid mask, made at first need and
 // again after its pixels or key colour changed.
 int sprite_pixel_collision(int a, int xa, int ya, int b, int xb, int yb);
+// Makes sprite n's solid mask now when it is missing or out of date, so that
+// collision tests on several threads at once only read it. Nothing for an
+// empty n.
+void make_solid_mask(int n);
 // The same answer, pixel by pixel on the images (for the tests and the bench).
 int sprite_pixel_collision_plain(int a, int xa, int ya, int b, int xb, int yb);
 

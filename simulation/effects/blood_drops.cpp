@@ -1,17 +1,25 @@
 // Blood drops: they swirl and fall until they land on the ground pixels of a
 // terrain piece, which keeps a red stain in its front image, enter a
 // triangle, or leave the world.
+#include "simulation/effects/blood_drops.h"
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/sprites.h"
+#include "platform/workers.h"
 
 #include "core/images.h"
+#include "core/piece_index.h"
 #include "core/world.h"
 
 #include "geometry/float_rules.h"
 
+#include "simulation/list_append.h"
 #include "simulation/passes.h"
 #include "simulation/terrain/effect_contacts.h"
 #include "simulation/terrain/triangle_points.h"
@@ -57,26 +65,138 @@ void stain(const TerrainPieceRecord& piece, float x, float y) {
     pf::stop_drawing();
 }
 
+bool lands_on(const TerrainPieceRecord& piece, float x, float y) {
+    return x < piece.x + piece.width && x + 1 > piece.x && y < piece.y + piece.height &&
+           y + 1 > piece.y && touches_piece_ground(SPRITE_PROBE_BLOOD, x, y, piece);
+}
+
 // Every piece under the drop is stained; true when there was one.
 bool stain_pieces(float x, float y) {
     bool landed = false;
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
-        if (!(x < piece->x + piece->width && x + 1 > piece->x && y < piece->y + piece->height &&
-              y + 1 > piece->y))
-            continue;
-        if (!touches_piece_ground(SPRITE_PROBE_BLOOD, x, y, *piece)) continue;
+        if (!lands_on(*piece, x, y)) continue;
         stain(*piece, x, y);
         landed = true;
     }
     return landed;
 }
 
+// [SECTION] landings found ahead
+
+// With several threads, each drop's move and the pieces it lands on are
+// found before the walk, on the workers. Where a drop lands depends only on
+// where it moves to and on the pieces' boxes and ground images; the walk's
+// stains draw into the front images only, so the answers hold through the
+// walk unless a front image is also some piece's ground image or the drop's
+// own image, and then nothing is foreseen. The walk takes a drop's answer
+// only while it moved to exactly the foreseen place; its random draws (the
+// stains' colours) stay in the walk.
+constexpr int MOST_PIECES_AHEAD = 3;
+
+struct LandingAhead {
+    float x, y;  // where the drop moves to
+    bool moved;
+    int8_t count;  // pieces landed on, in list order; more: tested in the walk
+    int32_t pieces[MOST_PIECES_AHEAD];
+};
+
+std::vector<const BloodDropRecord*> drops_ahead;
+std::vector<LandingAhead> landings_ahead;
+size_t next_landing = 0;
+BloodAheadCounts ahead_counts;
+
+// Runs on any thread: reads one drop, the piece grid and the solid masks.
+void foresee_landing(size_t i) {
+    BloodDropRecord drop = *drops_ahead[i];
+    LandingAhead& a = landings_ahead[i];
+    a.count = 0;
+    a.moved = move_drop(drop);
+    a.x = drop.x, a.y = drop.y;
+    if (!a.moved) return;
+    const auto& pieces = indexed_pieces();
+    for (int32_t p : pieces_near_box(a.x, a.y, a.x + 1, a.y + 1)) {
+        if (!lands_on(*pieces[size_t(p)], a.x, a.y)) continue;
+        if (a.count == MOST_PIECES_AHEAD) {
+            a.count = MOST_PIECES_AHEAD + 1;
+            return;
+        }
+        a.pieces[a.count++] = p;
+    }
+}
+
+constexpr int64_t DROPS_PER_JOB = 32;
+
+void foresee_job(void*, int64_t job) {
+    const size_t end = std::min(drops_ahead.size(), size_t(job + 1) * DROPS_PER_JOB);
+    for (size_t i = size_t(job) * DROPS_PER_JOB; i < end; ++i) foresee_landing(i);
+}
+
+// No stain can reach an image that a landing test reads.
+bool stains_stay_apart() {
+    std::vector<int32_t> read{SPRITE_PROBE_BLOOD};
+    for (const TerrainPieceRecord* piece : indexed_pieces())
+        if (int32_t ground = 0; piece_image(*piece, TERRAIN_IMAGE_BAND, ground))
+            read.push_back(ground);
+    std::sort(read.begin(), read.end());
+    for (const TerrainPieceRecord* piece : indexed_pieces())
+        if (int32_t front = 0; piece_image(*piece, 3 * TERRAIN_IMAGE_BAND, front) &&
+                               std::binary_search(read.begin(), read.end(), front))
+            return false;
+    return true;
+}
+
+void foresee_landings() {
+    drops_ahead.clear();
+    next_landing = 0;
+    if (pf::worker_count() <= 1 || count_list(blood_list) == 0) return;
+    rebuild_piece_index();
+    if (!stains_stay_apart()) return;
+    for (const TerrainPieceRecord* piece : indexed_pieces())
+        if (int32_t ground = 0; piece_image(*piece, TERRAIN_IMAGE_BAND, ground))
+            pf::make_solid_mask(ground);
+    pf::make_solid_mask(SPRITE_PROBE_BLOOD);
+    for (const BloodDropRecord& drop : blood_list) drops_ahead.push_back(&drop);
+    landings_ahead.resize(drops_ahead.size());
+    const int64_t jobs = (int64_t(drops_ahead.size()) + DROPS_PER_JOB - 1) / DROPS_PER_JOB;
+    pf::run_on_workers(jobs, foresee_job, nullptr);
+}
+
+bool same_bits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+// The walk's visits come in list order, one per drop foreseen.
+const LandingAhead* foreseen_landing(const BloodDropRecord& drop) {
+    if (next_landing >= drops_ahead.size()) return nullptr;
+    const size_t i = next_landing++;
+    const LandingAhead& a = landings_ahead[i];
+    if (drops_ahead[i] != &drop || !same_bits(a.x, drop.x) || !same_bits(a.y, drop.y) ||
+        a.count > MOST_PIECES_AHEAD) {
+        ++ahead_counts.tested_in_walk;
+        return nullptr;
+    }
+    ++ahead_counts.taken;
+    return &a;
+}
+
+// The stains of the pieces foreseen, and the piece list left as the walk of
+// stain_pieces leaves it.
+bool stain_foreseen(const LandingAhead& a) {
+    const auto& pieces = indexed_pieces();
+    for (int k = 0; k < a.count; ++k) stain(*pieces[size_t(a.pieces[k])], a.x, a.y);
+    select_last_element(terrain_piece_list);
+    return a.count > 0;
+}
+
 // False when the drop is gone: it could not move, it landed, it left the
 // world or it entered a triangle.
 bool step_drop(BloodDropRecord& drop) {
-    if (!move_drop(drop)) return false;
-    bool gone = stain_pieces(drop.x, drop.y);
+    const bool ahead = next_landing < drops_ahead.size();
+    const bool moved = move_drop(drop);
+    const LandingAhead* landing = ahead ? foreseen_landing(drop) : nullptr;
+    if (!moved) return false;
+    bool gone = landing != nullptr ? stain_foreseen(*landing) : stain_pieces(drop.x, drop.y);
     if (outside_world(drop.x, drop.y)) gone = true;
     if (inside_any_triangle(drop.x, drop.y)) gone = true;
     return !gone;
@@ -84,8 +204,14 @@ bool step_drop(BloodDropRecord& drop) {
 
 }  // namespace
 
+BloodAheadCounts blood_ahead_counts() {
+    return ahead_counts;
+}
+
 void update_blood() {
     if (blood_enabled != 1 || simulation_running != 1) return;
     prepare_triangle_points();
+    foresee_landings();
     keep_where(blood_list, step_drop);
+    drops_ahead.clear();
 }

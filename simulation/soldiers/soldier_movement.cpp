@@ -14,11 +14,10 @@ namespace {
 // of the screen (x + 17, y + 16) is at the centre; the pointer's offset from
 // the centre moves the view by as much, towards where the player aims.
 void follow_with_camera(const SoldierRecord& s) {
-    if (s.name != followed_unit_name || free_camera != 0) return;
-    const float half_width = float(screen_width) / 2.0f;
-    const float half_height = float(screen_height) / 2.0f;
-    scroll_x = half_width - (s.x + 17.0f) - (float(mouse_x) - half_width);
-    scroll_y = half_height - (s.y + 16.0f) - (float(mouse_y) - half_height);
+    float x, y;
+    if (!view_following(s, x, y)) return;
+    scroll_x = x;
+    scroll_y = y;
 }
 
 // Held on the bottom edge: a fall ends there, a jump goes on.
@@ -114,6 +113,15 @@ void advance_animation(SoldierRecord& s) {
 }
 
 }  // namespace
+
+bool view_following(const SoldierRecord& s, float& view_x, float& view_y) {
+    if (s.name != followed_unit_name || free_camera != 0) return false;
+    const float half_width = float(screen_width) / 2.0f;
+    const float half_height = float(screen_height) / 2.0f;
+    view_x = half_width - (s.x + 17.0f) - (float(mouse_x) - half_width);
+    view_y = half_height - (s.y + 16.0f) - (float(mouse_y) - half_height);
+    return true;
+}
 
 void move_soldier(SoldierRecord& soldier) {
     follow_with_camera(soldier);

@@ -37,6 +37,8 @@ void update_soldiers() {
     // and the probes share the grid.
     prepare_soldier_probes();
     target_soldiers();
+    // Every soldier's probes, tested ahead on the workers for the walk.
+    const SoldierProbesAhead probes_ahead;
     not_team1_seen = 0;
 
     reset_list(soldier_list);

@@ -8,9 +8,11 @@
 #include "simulation/soldiers/soldier_probes.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "platform/sprites.h"
+#include "platform/workers.h"
 
 #include "core/images.h"
 #include "core/numeric.h"
@@ -35,6 +37,9 @@ namespace {
 constexpr int PROBE_COUNT = 5;
 int32_t* const PROBE_FLAGS[PROBE_COUNT] = {&on_ground, &sunk, &head_blocked, &left_blocked,
                                            &right_blocked};
+
+// The five contact flags of one soldier, in the order of PROBE_FLAGS.
+using Flags = int32_t[PROBE_COUNT];
 
 struct Box {
     int64_t min_x, min_y, max_x, max_y;
@@ -134,7 +139,8 @@ Box union_of(const PlacedProbe (&probes)[PROBE_COUNT]) {
     return b;
 }
 
-void probe_triangles(float x, float y) {
+// Reads only the grid, so it may run on any thread.
+void probe_triangles(float x, float y, Flags& flags) {
     PlacedProbe probes[PROBE_COUNT];
     for (int k = 0; k < PROBE_COUNT; ++k) probes[k] = place_probe(PROBE_SHAPES[k], x, y);
     const auto& all = indexed_triangles();
@@ -143,14 +149,12 @@ void probe_triangles(float x, float y) {
         const IndexedTriangle& t = all[size_t(i)];
         if (!is_solid(t)) continue;
         for (int k = 0; k < PROBE_COUNT; ++k)
-            if (!*PROBE_FLAGS[k] && touches(probes[k], t)) *PROBE_FLAGS[k] = 1;
+            if (!flags[k] && touches(probes[k], t)) flags[k] = 1;
     }
-    // The plain walk over every triangle would leave the last one current.
-    select_last_element(triangle_list);
 }
 
 // The plain walk: every triangle of the list, in list order.
-void probe_triangles_plain(float x, float y) {
+void probe_triangles_plain(float x, float y, Flags& flags) {
     PlacedProbe probes[PROBE_COUNT];
     for (int k = 0; k < PROBE_COUNT; ++k) probes[k] = place_probe(PROBE_SHAPES[k], x, y);
     reset_list(triangle_list);
@@ -159,12 +163,12 @@ void probe_triangles_plain(float x, float y) {
         const int32_t x1 = to_int32(t->x1), y1 = to_int32(t->y1), x2 = to_int32(t->x2),
                       y2 = to_int32(t->y2), x3 = to_int32(t->x3), y3 = to_int32(t->y3);
         for (int k = 0; k < PROBE_COUNT; ++k) {
-            if (*PROBE_FLAGS[k]) continue;
+            if (flags[k]) continue;
             const PlacedProbe& p = probes[k];
             bool touch = segment_crosses_triangle(p.ax, p.ay, p.bx, p.by, x1, y1, x2, y2, x3, y3);
             for (int i = 0; i < p.point_count && !touch; ++i)
                 touch = point_in_triangle(x1, y1, x2, y2, x3, y3, p.px[i], p.py[i]);
-            if (touch) *PROBE_FLAGS[k] = 1;
+            if (touch) flags[k] = 1;
         }
     }
 }
@@ -173,37 +177,119 @@ using Collision = int (*)(int, int, int, int, int, int);
 
 // Ground images against the probe images, both placed on the screen and
 // rounded each on its own, for a piece that overlaps the body box.
-void probe_piece(const TerrainPieceRecord& piece, float x, float y, Collision collide) {
+void probe_piece(const TerrainPieceRecord& piece, float x, float y, float view_x, float view_y,
+                 Collision collide, Flags& flags) {
     if (!(x < piece.x + piece.width && x + 25.0f > piece.x && y < piece.y + piece.height &&
           y + 32.0f > piece.y))
         return;
     const int ground = to_int32(piece.piece_id + float(TERRAIN_IMAGE_BAND));
-    const int ground_x = to_int32(piece.x + scroll_x);
-    const int ground_y = to_int32(piece.y + scroll_y);
+    const int ground_x = to_int32(piece.x + view_x);
+    const int ground_y = to_int32(piece.y + view_y);
     for (int k = 0; k < PROBE_COUNT; ++k) {
-        if (*PROBE_FLAGS[k]) continue;
+        if (flags[k]) continue;
         const ProbeShape& shape = PROBE_SHAPES[k];
-        const int probe_x = to_int32(x + shape.image_x + scroll_x);
-        const int probe_y = to_int32(y + shape.image_y + scroll_y);
-        if (collide(shape.image, probe_x, probe_y, ground, ground_x, ground_y)) *PROBE_FLAGS[k] = 1;
+        const int probe_x = to_int32(x + shape.image_x + view_x);
+        const int probe_y = to_int32(y + shape.image_y + view_y);
+        if (collide(shape.image, probe_x, probe_y, ground, ground_x, ground_y)) flags[k] = 1;
     }
 }
 
-void probe_terrain_pieces_plain(float x, float y) {
+void probe_terrain_pieces_plain(float x, float y, Flags& flags) {
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* piece = next_element(terrain_piece_list))
-        probe_piece(*piece, x, y, pf::sprite_pixel_collision_plain);
+        probe_piece(*piece, x, y, scroll_x, scroll_y, pf::sprite_pixel_collision_plain, flags);
 }
 
-void probe_terrain_pieces(float x, float y) {
+// Reads only the grid and the solid masks, so it may run on any thread once
+// the masks are made.
+void probe_terrain_pieces(float x, float y, float view_x, float view_y, Flags& flags) {
     const auto& all = indexed_pieces();
     for (int32_t i : pieces_near_box(x, y, x + 25.0f, y + 32.0f))
-        probe_piece(*all[size_t(i)], x, y, pf::sprite_pixel_collision);
-    // The plain walk over every piece would leave the last one current.
-    select_last_element(terrain_piece_list);
+        probe_piece(*all[size_t(i)], x, y, view_x, view_y, pf::sprite_pixel_collision, flags);
+}
+
+// [SECTION] probes found ahead
+
+// With several threads, every soldier's probes are tested before the walk,
+// on the workers, at the position his record holds when the walk begins. The
+// flags depend only on that position, the view's scroll, the triangles and
+// the pieces with their ground masks; the soldier pass changes no triangle,
+// piece or picture, and nothing moves a soldier before his own movement step,
+// but the view moves at each move of the followed soldier, and the pieces are
+// compared where they show on the screen. So each soldier is foreseen with
+// the view that the moves before his leave, and the walk takes his foreseen
+// flags only while his position and the view are bit for bit the ones
+// foreseen; otherwise it tests in place.
+struct ProbesAhead {
+    const SoldierRecord* soldier;
+    float x, y, view_x, view_y;
+    Flags flags;
+};
+
+std::vector<ProbesAhead> probes_ahead;
+size_t next_ahead = 0;
+ProbesAheadCounts ahead_counts;
+
+bool same_bits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+// Runs on any thread: reads the grids and the masks, writes one answer.
+void foresee_probes(ProbesAhead& a) {
+    for (int32_t& flag : a.flags) flag = 0;
+    probe_triangles(a.x, a.y, a.flags);
+    probe_terrain_pieces(a.x, a.y, a.view_x, a.view_y, a.flags);
+}
+
+// Soldiers go to the workers in runs of neighbours, so that two threads
+// seldom write neighbouring answers (which share cache lines).
+constexpr int64_t SOLDIERS_PER_JOB = 16;
+
+void foresee_job(void*, int64_t job) {
+    const size_t end = std::min(probes_ahead.size(), size_t(job + 1) * SOLDIERS_PER_JOB);
+    for (size_t i = size_t(job) * SOLDIERS_PER_JOB; i < end; ++i) foresee_probes(probes_ahead[i]);
+}
+
+// The foreseen flags when they hold for this soldier where he now stands.
+const ProbesAhead* foreseen_for(const SoldierRecord& soldier) {
+    // The walk visits the soldiers in list order; those it skipped are gone.
+    while (next_ahead < probes_ahead.size() && probes_ahead[next_ahead].soldier != &soldier)
+        ++next_ahead;
+    if (next_ahead == probes_ahead.size()) return nullptr;
+    const ProbesAhead& a = probes_ahead[next_ahead++];
+    if (!same_bits(a.x, soldier.x) || !same_bits(a.y, soldier.y) ||
+        !same_bits(a.view_x, scroll_x) || !same_bits(a.view_y, scroll_y))
+        return nullptr;
+    return &a;
 }
 
 }  // namespace
+
+SoldierProbesAhead::SoldierProbesAhead() {
+    const SearchMethods& methods = search_methods();
+    if (pf::worker_count() <= 1 || methods.probe_triangles != SearchMethod::Game ||
+        methods.probe_pieces != SearchMethod::Game)
+        return;
+    for (const TerrainPieceRecord* piece : indexed_pieces())
+        pf::make_solid_mask(to_int32(piece->piece_id + float(TERRAIN_IMAGE_BAND)));
+    for (const ProbeShape& shape : PROBE_SHAPES) pf::make_solid_mask(shape.image);
+    float view_x = scroll_x, view_y = scroll_y;
+    for (const SoldierRecord& s : soldier_list) {
+        probes_ahead.push_back({&s, s.x, s.y, view_x, view_y, {}});
+        view_following(s, view_x, view_y);
+    }
+    next_ahead = 0;
+    const int64_t jobs = (int64_t(probes_ahead.size()) + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB;
+    pf::run_on_workers(jobs, foresee_job, nullptr);
+}
+
+SoldierProbesAhead::~SoldierProbesAhead() {
+    probes_ahead.clear();
+}
+
+ProbesAheadCounts probes_ahead_counts() {
+    return ahead_counts;
+}
 
 void prepare_soldier_probes() {
     rebuild_piece_index();
@@ -211,16 +297,28 @@ void prepare_soldier_probes() {
 }
 
 void probe_soldier_terrain(const SoldierRecord& soldier) {
-    for (int32_t* flag : PROBE_FLAGS) *flag = 0;
+    Flags flags = {};
     const SearchMethods& methods = search_methods();
-    if (methods.probe_triangles == SearchMethod::Plain)
-        probe_triangles_plain(soldier.x, soldier.y);
-    else
-        probe_triangles(soldier.x, soldier.y);
-    if (methods.probe_pieces == SearchMethod::Plain)
-        probe_terrain_pieces_plain(soldier.x, soldier.y);
-    else
-        probe_terrain_pieces(soldier.x, soldier.y);
+    const ProbesAhead* ahead = probes_ahead.empty() ? nullptr : foreseen_for(soldier);
+    if (ahead != nullptr) {
+        for (int k = 0; k < PROBE_COUNT; ++k) flags[k] = ahead->flags[k];
+        ++ahead_counts.taken;
+    } else {
+        if (!probes_ahead.empty()) ++ahead_counts.tested_in_walk;
+        if (methods.probe_triangles == SearchMethod::Plain)
+            probe_triangles_plain(soldier.x, soldier.y, flags);
+        else
+            probe_triangles(soldier.x, soldier.y, flags);
+        if (methods.probe_pieces == SearchMethod::Plain)
+            probe_terrain_pieces_plain(soldier.x, soldier.y, flags);
+        else
+            probe_terrain_pieces(soldier.x, soldier.y, scroll_x, scroll_y, flags);
+    }
+    // The plain walks over every triangle and every piece would leave the
+    // last of each current.
+    if (methods.probe_triangles != SearchMethod::Plain) select_last_element(triangle_list);
+    if (methods.probe_pieces != SearchMethod::Plain) select_last_element(terrain_piece_list);
+    for (int k = 0; k < PROBE_COUNT; ++k) *PROBE_FLAGS[k] = flags[k];
 }
 
 namespace {

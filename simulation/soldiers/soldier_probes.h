@@ -26,3 +26,20 @@ extern int32_t right_blocked;  // right side: no step to the right
 // pieces do not move during the pass; drawing into a piece's images may go on,
 // the masks follow it).
 void prepare_soldier_probes();
+// With more than one worker thread, and both probe searches the game's way,
+// every soldier's probes tested ahead on the workers from where he stands
+// now, for the walk of the soldiers that follows; probe_soldier_terrain takes
+// a soldier's answer only while he still stands exactly there. Made after the
+// targeting (which rounds the positions); its end forgets the answers.
+struct SoldierProbesAhead {
+    SoldierProbesAhead();
+    ~SoldierProbesAhead();
+    SoldierProbesAhead(const SoldierProbesAhead&) = delete;
+    SoldierProbesAhead& operator=(const SoldierProbesAhead&) = delete;
+};
+// How many probes the walk took from the workers and how many it tested
+// itself while answers were there, since the start (for the tests).
+struct ProbesAheadCounts {
+    int64_t taken = 0, tested_in_walk = 0;
+};
+ProbesAheadCounts probes_ahead_counts();

@@ -26,6 +26,9 @@ void probe_soldier_terrain(const SoldierRecord& soldier);
 // Camera follow, world bounds, gravity, walking, jumping, parachute, ladders,
 // seated pose and animation, from the contact flags and the requests.
 void move_soldier(SoldierRecord& soldier);
+// Where move_soldier places the view for this soldier standing where he
+// stands: false when the view does not follow him.
+bool view_following(const SoldierRecord& soldier, float& view_x, float& view_y);
 
 // Rocket hits, packs, explosion damage and bleeding.
 void apply_soldier_damage(SoldierRecord& soldier);

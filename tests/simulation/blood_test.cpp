@@ -9,15 +9,18 @@
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/sprites.h"
+#include "platform/workers.h"
 
 #include "core/images.h"
 #include "core/world.h"
 
+#include "simulation/effects/blood_drops.h"
 #include "simulation/passes.h"
 
 #include "game/quick_saves.h"
 
 #include "tests/simulation/effects_world.h"
+#include "tests/simulation/random_pieces.h"
 #include "tests/simulation/soldier_world.h"
 #include "tests/support/game_harness.h"
 
@@ -152,6 +155,97 @@ TEST_F(Blood, EveryPieceUnderTheDropTakesAStainOfItsOwnRed) {
     EXPECT_EQ(on4[0].colour, pf::rgb(second, 2, 2));
     EXPECT_EQ(on4[0].x, 10);
     EXPECT_EQ(on4[0].y, 45);
+}
+
+// Piece 2005's ground image is piece 5's front image: the stain that a drop
+// leaves on piece 5 makes ground of piece 2005 under the same drop, which
+// then stains piece 2005's own front image too, on any number of threads.
+TEST_F(Blood, AStainThatMakesGroundOfAnotherPieceCountsForTheSameDrop) {
+    for (int workers : {1, 2, 8}) {
+        SCOPED_TRACE(testing::Message() << workers << " workers");
+        pf::set_worker_count(workers);
+        clear_effects_world();
+        add_ground_piece(PIECE, PIECE_X, PIECE_Y, PIECE_W, PIECE_H, GROUND_ROW);
+        // All key colour at first: no ground anywhere.
+        add_ground_piece(PIECE + 2 * TERRAIN_IMAGE_BAND, PIECE_X, PIECE_Y, PIECE_W, PIECE_H,
+                         PIECE_H);
+        make_front_image(PIECE + 2 * TERRAIN_IMAGE_BAND, PIECE_W, PIECE_H);
+        for (int i = 0; i < 40; ++i) add_drop(110.4f + float(i) * 4, 240, 270, 10);
+        pf::seed_random(5);
+        update_blood();
+        EXPECT_EQ(count_list(blood_list), 0);
+        // The stains' red on the key colour.
+        int red = 0;
+        for (const Pixel& p : marked_pixels(FRONT)) red += p.colour != COLOUR_KEY_MAGENTA;
+        EXPECT_EQ(red, 40);
+        EXPECT_EQ(marked_pixels(PIECE + 5 * TERRAIN_IMAGE_BAND).size(), 40u);
+    }
+    pf::set_worker_count(0);
+}
+
+// Whole frames of many drops over overlapping pieces of every shape, some
+// with odd boxes or ids, and triangles: the landings found ahead on several
+// threads leave the drops, the stains with their colours, the random draws
+// and the current piece and triangle of one thread, frame after frame.
+TEST_F(Blood, AnyNumberOfWorkersGivesTheOneThreadDropsAndStains) {
+    constexpr int IDS = 12, FRAMES = 12;
+    constexpr float W = 1200, H = 800;
+    const auto run = [&](int workers) {
+        pf::set_worker_count(workers);
+        clear_effects_world();
+        RandomPieces r(7);
+        for (int id = 1; id <= IDS; ++id) {
+            r.make_ground_image(id);
+            make_front_image(id, r.pick(20, 300), r.pick(20, 200));
+        }
+        for (int i = 0; i < 80; ++i) r.add_piece(IDS, 0, 0, W, H);
+        r.add_odd_pieces();
+        for (int i = 0; i < 10; ++i) {
+            const float x = r.coordinate(0, W), y = r.coordinate(0, H);
+            add_triangle(x, y, x + r.coordinate(20, 200), y, x, y + r.coordinate(20, 200),
+                         r.pick(0, 8));
+        }
+        for (int i = 0; i < 2000; ++i)
+            add_drop(r.coordinate(0, W), r.coordinate(-100, H), r.coordinate(0, 360),
+                     r.coordinate(-4, 4));
+        pf::seed_random(11);
+        std::vector<std::vector<float>> frames;
+        for (int f = 0; f < FRAMES; ++f) {
+            // Another piece current, as another pass may leave it.
+            select_element(terrain_piece_list, f);
+            update_blood();
+            std::vector<float>& seen = frames.emplace_back();
+            for (const BloodDropRecord& d : blood_list)
+                seen.insert(seen.end(), {d.x, d.y, d.direction, d.vertical_speed});
+            seen.push_back(float(list_index(terrain_piece_list)));
+            seen.push_back(float(list_index(triangle_list)));
+            seen.push_back(float(pf::random(1 << 20)));
+        }
+        std::vector<Pixel> stains;
+        for (int id = 1; id <= IDS; ++id)
+            for (const Pixel& p : marked_pixels(id + 3 * TERRAIN_IMAGE_BAND)) stains.push_back(p);
+        return std::make_pair(frames, stains);
+    };
+    const int64_t taken_before = blood_ahead_counts().taken;
+    const auto one = run(1);
+    const auto two = run(2);
+    const auto eight = run(8);
+    pf::set_worker_count(0);
+    const int64_t taken = blood_ahead_counts().taken - taken_before;
+    for (const auto* other : {&two, &eight}) {
+        for (int f = 0; f < FRAMES; ++f)
+            ASSERT_EQ(other->first[size_t(f)], one.first[size_t(f)]) << "frame " << f;
+        ASSERT_EQ(other->second.size(), one.second.size());
+        for (size_t i = 0; i < one.second.size(); ++i) {
+            EXPECT_EQ(other->second[i].x, one.second[i].x);
+            EXPECT_EQ(other->second[i].y, one.second[i].y);
+            EXPECT_EQ(other->second[i].colour, one.second[i].colour);
+        }
+    }
+    // Many drops landed, many flew on, and the walk took the workers' answers.
+    EXPECT_GT(one.second.size(), 300u);
+    EXPECT_GT(one.first.back().size(), 300u * 4);
+    EXPECT_GT(taken, 2 * 2000 * FRAMES / 2);
 }
 
 // The pack keeps each image's PNG from the last save; a stain made after it

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
+#include "platform/workers.h"
 
 #include "core/world.h"
 
@@ -115,6 +116,35 @@ TEST(SoldierPassEquivalence, TheGridsAndMasksGiveThePlainWorldFrameByFrame) {
     // The soldiers stood on the pieces and triangles, not only on the map's
     // bottom edge.
     EXPECT_GT(plain_standing, 20);
+}
+
+// The probes tested ahead on several threads leave what one thread leaves,
+// frame after frame, with the view moved by every walker (each is followed)
+// and the pieces' images changed between frames.
+TEST(SoldierPassEquivalence, AnyNumberOfWorkersGivesTheOneThreadWorldFrameByFrame) {
+    GameHarness game;
+    ASSERT_TRUE(game.started());
+    const int workers[] = {1, 2, 8};
+    std::vector<uint64_t> hashes[3];
+    int64_t taken = 0, tested_in_walk = 0;
+    for (int w = 0; w < 3; ++w) {
+        pf::set_worker_count(workers[w]);
+        const ProbesAheadCounts before = probes_ahead_counts();
+        hashes[w] = run_frames(GAME_PROBES);
+        if (w > 0) {
+            taken += probes_ahead_counts().taken - before.taken;
+            tested_in_walk += probes_ahead_counts().tested_in_walk - before.tested_in_walk;
+        }
+    }
+    pf::set_worker_count(0);
+    for (int w = 1; w < 3; ++w) {
+        ASSERT_EQ(hashes[w].size(), hashes[0].size());
+        for (size_t f = 0; f < hashes[0].size(); ++f)
+            ASSERT_EQ(hashes[w][f], hashes[0][f]) << "workers " << workers[w] << " frame " << f;
+    }
+    // The walk took nearly all of its probes from the workers.
+    EXPECT_GT(taken, 2 * FRAMES * 100);
+    EXPECT_LT(tested_in_walk, taken / 20);
 }
 
 }  // namespace
