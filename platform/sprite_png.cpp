@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/image_io.h"
+#include "platform/internal.h"
 #include "platform/picture_loads.h"
 #include "platform/png_codec.h"
 #include "platform/screen.h"
@@ -138,6 +139,7 @@ void catch_sprite_pngs(std::vector<PngImage>& images) {
     // costs a page fault per page on that first write, and a load into a
     // fresh process touches hundreds of megabytes.
     std::vector<Picture> decoded(images.size());
+    size_t bytes_needed = 0;
     for (size_t i = 0; i < images.size(); ++i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
         int width = 0, height = 0;
@@ -145,8 +147,11 @@ void catch_sprite_pngs(std::vector<PngImage>& images) {
             continue;
         decoded[i].width = width;
         decoded[i].height = height;
-        decoded[i].pixels.reserve(size_t(width) * size_t(height));
+        bytes_needed += size_t(width) * size_t(height) * sizeof(uint32_t);
     }
+    internal::make_room_for_pictures(bytes_needed);
+    for (Picture& picture : decoded)
+        picture.pixels.reserve(size_t(picture.width) * size_t(picture.height));
     std::vector<char> fast(images.size(), 0);
     run_side_by_side(images.size(), [&](size_t i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
