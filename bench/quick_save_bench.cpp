@@ -7,13 +7,17 @@
 // ratios; the file sizes; and whether every pixel came back. Last, the save as
 // the player feels it on the generated map, paused and just quick-loaded:
 // from the scripted release of F12, through run_frame, to the renamed pack,
-// with the moments between as the save folder shows them from outside.
+// with the moments between as the save folder shows them from outside; in
+// this process after many loads, and in fresh processes of their own whose
+// first F11 loads that map, with F12 released the frame after the load or
+// half a second after the F11 release.
 //
 //   bench_quick_save [base folder]   (default: the program's folder)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -318,24 +322,23 @@ void note_phase(void (*phase)()) {
     if (phase == examine_input) input_examined = Clock::now();
 }
 
-void tap_and_run(int key) {
-    pf::script_key_down(key);
-    run_frame();
-    pf::script_key_up(key);
-    run_frame();
-}
-
 struct FeltSave {
     double seen, save_begun, data_written, pack_opened, pack_written, synced, renamed, frame;
     uint32_t slept;
+    double load;  // the F11 release to the end of the frame that loaded
 };
 
-bool felt_save(FolderWatch& watch, FeltSave& out) {
+// F12 pressed, held through frames until `let_go` (none: the next frame),
+// then released. A player who lets go while a frame still runs feels the
+// time from that moment: when the frame ends late, the release counts from
+// `let_go`, as the key's event waited for the frame.
+bool felt_save(FolderWatch& watch, FeltSave& out, Clock::time_point let_go = {}) {
     pf::script_key_down(KEY_F12);
     run_frame();
     watch.clear();
+    while (Clock::now() < let_go) run_frame();
     const uint32_t slept_before = pf::total_sleep_ms();
-    const auto released = Clock::now();
+    const auto released = let_go == Clock::time_point{} ? Clock::now() : let_go;
     pf::script_key_up(KEY_F12);
     run_frame();
     const auto frame_end = Clock::now();
@@ -363,36 +366,27 @@ bool felt_save(FolderWatch& watch, FeltSave& out) {
     return true;
 }
 
-void report_felt_save() {
-    FolderWatch watch(host("save"));
-    if (!watch.ok()) {
-        std::printf("  the save folder cannot be watched: no felt save\n");
-        return;
-    }
-    quick_save();
-    simulation_running = 0;
-    tap_and_run(KEY_F11);
-    for (int i = 0; i < 3; ++i) run_frame();
-    observe_phases(note_phase);
-    constexpr int RUNS = 7;
-    std::vector<FeltSave> runs;
-    for (int i = 0; i < RUNS; ++i) {
-        FeltSave run{};
-        if (felt_save(watch, run)) runs.push_back(run);
-        tap_and_run(KEY_F11);  // each save just after a load, as the player has it
-        for (int k = 0; k < 3; ++k) run_frame();
-    }
-    observe_phases(nullptr);
+// F11 tapped; the ms from its release to the end of the frame that loaded.
+double timed_quick_load() {
+    pf::script_key_down(KEY_F11);
+    run_frame();
+    const auto released = Clock::now();
+    pf::script_key_up(KEY_F11);
+    run_frame();
+    return ms_since(released);
+}
+
+void print_felt_saves(const char* what, std::vector<FeltSave> runs) {
     if (runs.empty()) {
-        std::printf("  the felt save was not seen in the folder\n");
+        std::printf("  %s: the felt save was not seen in the folder\n", what);
         return;
     }
     std::sort(runs.begin(), runs.end(),
               [](const FeltSave& a, const FeltSave& b) { return a.renamed < b.renamed; });
     std::printf(
-        "  felt save, paused, after F11: ms from the F12 release (%zu runs, fastest / median "
-        "by the rename)\n",
-        runs.size());
+        "  felt save, %s: ms from the F12 release (%zu runs, fastest / median by the "
+        "rename)\n",
+        what, runs.size());
     const FeltSave& best = runs.front();
     const FeltSave& median = runs[runs.size() / 2];
     auto line = [&](const char* what, double FeltSave::*field) {
@@ -408,11 +402,118 @@ void report_felt_save() {
     line("frame ended", &FeltSave::frame);
     std::printf("    %-44s %7u %7u\n", "frame's sleep, ms of the headless clock", best.slept,
                 median.slept);
+    line("the load's frame, from the F11 release", &FeltSave::load);
+}
+
+void report_felt_save() {
+    FolderWatch watch(host("save"));
+    if (!watch.ok()) {
+        std::printf("  the save folder cannot be watched: no felt save\n");
+        return;
+    }
+    quick_save();
+    simulation_running = 0;
+    double load = timed_quick_load();
+    for (int i = 0; i < 3; ++i) run_frame();
+    observe_phases(note_phase);
+    constexpr int RUNS = 7;
+    std::vector<FeltSave> runs;
+    for (int i = 0; i < RUNS; ++i) {
+        FeltSave run{};
+        if (felt_save(watch, run)) {
+            run.load = load;
+            runs.push_back(run);
+        }
+        load = timed_quick_load();  // each save just after a load, as the player has it
+        for (int k = 0; k < 3; ++k) run_frame();
+    }
+    observe_phases(nullptr);
+    print_felt_saves("paused, after F11, in this process", runs);
+}
+
+// [SECTION] the felt save in a fresh process
+
+// The child's line: the moments of one felt save, or nothing.
+constexpr const char* FRESH_LINE = "fresh save:";
+
+// A process of its own, started with the quick save of the generated map in
+// the save folder: paused, F11 (the process's first load of that map), then
+// F12 released `wait_ms` after the F11 release, or the frame after the
+// load's frame for 0.
+int run_fresh_save(int wait_ms, const std::string& base) {
+    pf::HeadlessConfig config;
+    if (!base.empty()) config.base_folder = base + "/";
+    pf::enable_headless(config);
+    if (!bench::start_game()) return 1;
+    FolderWatch watch(host("save"));
+    if (!watch.ok()) return 1;
+    simulation_running = 0;
+    for (int i = 0; i < 3; ++i) run_frame();
+    pf::script_key_down(KEY_F11);
+    run_frame();
+    const auto f11_released = Clock::now();
+    pf::script_key_up(KEY_F11);
+    run_frame();
+    FeltSave run{};
+    run.load = ms_since(f11_released);
+    observe_phases(note_phase);
+    const Clock::time_point let_go =
+        wait_ms > 0 ? f11_released + std::chrono::milliseconds(wait_ms) : Clock::time_point{};
+    const bool seen = felt_save(watch, run, let_go);
+    observe_phases(nullptr);
+    if (seen)
+        std::printf("%s %f %f %f %f %f %f %f %f %u %f\n", FRESH_LINE, run.seen, run.save_begun,
+                    run.data_written, run.pack_opened, run.pack_written, run.synced, run.renamed,
+                    run.frame, run.slept, run.load);
+    std::fflush(stdout);
+    pf::shutdown_and_exit();
+    return 0;
+}
+
+std::string program_path() {
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, size_t(n)) : std::string();
+}
+
+// Each fresh process leaves the quick save as it found it (the same world
+// saved again), so the next one loads the same map.
+void report_fresh_saves(const std::string& base) {
+    const std::string program = program_path();
+    if (program.empty()) return;
+    constexpr int RUNS = 3;
+    for (int wait_ms : {0, 500}) {
+        std::vector<FeltSave> runs;
+        for (int i = 0; i < RUNS; ++i) {
+            std::string command = "'" + program + "' --fresh " + std::to_string(wait_ms);
+            if (!base.empty()) command += " '" + base + "'";
+            FILE* child = ::popen(command.c_str(), "r");
+            if (!child) continue;
+            char buffer[1024];
+            while (std::fgets(buffer, sizeof buffer, child)) {
+                FeltSave run{};
+                if (std::strncmp(buffer, FRESH_LINE, std::strlen(FRESH_LINE)) == 0 &&
+                    std::sscanf(buffer + std::strlen(FRESH_LINE),
+                                "%lf %lf %lf %lf %lf %lf %lf %lf %u %lf", &run.seen,
+                                &run.save_begun, &run.data_written, &run.pack_opened,
+                                &run.pack_written, &run.synced, &run.renamed, &run.frame,
+                                &run.slept, &run.load) == 10)
+                    runs.push_back(run);
+            }
+            ::pclose(child);
+        }
+        const std::string what =
+            wait_ms > 0 ? "fresh process, released " + std::to_string(wait_ms) + " ms after F11"
+                        : std::string("fresh process, released the frame after F11's load");
+        print_felt_saves(what.c_str(), runs);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--fresh") == 0)
+        return run_fresh_save(std::atoi(argv[2]), argc > 3 ? argv[3] : "");
     if (!bench::start_headless({}, argc, argv)) return 1;
     if (!pf::file_exists("save")) pf::create_folder("save");
     if (count_list(terrain_piece_list) > 0)
@@ -426,6 +527,7 @@ int main(int argc, char** argv) {
     } else {
         report_map("generated map", true);
         report_felt_save();
+        report_fresh_saves(argc > 1 ? argv[1] : "");
     }
     pf::delete_file("save\\quicksave.dat");
     pf::delete_file("save\\quicksave.pak");

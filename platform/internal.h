@@ -28,6 +28,8 @@ int screen_height();
 void graphics_set_up();
 // The allocator's settings for the large pictures.
 void picture_memory_set_up();
+// Before `bytes` of new pictures are taken from the heap (see sprite_store.cpp).
+void make_room_for_pictures(size_t bytes);
 void graphics_release();
 void input_set_up();
 void input_release();

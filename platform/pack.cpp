@@ -14,6 +14,7 @@
 
 #include "platform/files.h"
 #include "platform/files_internal.h"
+#include "platform/internal.h"
 #include "platform/picture_loads.h"
 #include "platform/png_check.h"
 
@@ -141,6 +142,9 @@ bool open_pack(const std::string& name) {
     pack.handle = handle;
     pack.bytes_left = size;
     pack.name = name;
+    // What is read from a pack mostly stays in memory (the pictures' PNGs are
+    // kept with their sprites).
+    internal::make_room_for_pictures(size_t(size));
     return true;
 }
 

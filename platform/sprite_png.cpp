@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/image_io.h"
+#include "platform/internal.h"
 #include "platform/picture_loads.h"
 #include "platform/png_codec.h"
 #include "platform/screen.h"
@@ -132,9 +133,13 @@ void catch_sprite_pngs(std::vector<PngImage>& images) {
         sound[i] = acceptable_png(bytes.data(), bytes.size());
         if (sound[i]) kinds[i] = png_kind(bytes.data(), bytes.size());
     });
-    // The pixels are made here, not in the helpers, so that they take the
-    // memory that the pictures freed before them left with this thread.
+    // The pixels' memory is taken here, not in the helpers, so that it is the
+    // memory the pictures freed before them left with this thread. It is
+    // first written in the helpers: memory the process never used before
+    // costs a page fault per page on that first write, and a load into a
+    // fresh process touches hundreds of megabytes.
     std::vector<Picture> decoded(images.size());
+    size_t bytes_needed = 0;
     for (size_t i = 0; i < images.size(); ++i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
         int width = 0, height = 0;
@@ -142,13 +147,19 @@ void catch_sprite_pngs(std::vector<PngImage>& images) {
             continue;
         decoded[i].width = width;
         decoded[i].height = height;
-        decoded[i].pixels.resize(size_t(width) * size_t(height));
+        bytes_needed += size_t(width) * size_t(height) * sizeof(uint32_t);
     }
+    internal::make_room_for_pictures(bytes_needed);
+    for (Picture& picture : decoded)
+        picture.pixels.reserve(size_t(picture.width) * size_t(picture.height));
     std::vector<char> fast(images.size(), 0);
     run_side_by_side(images.size(), [&](size_t i) {
         const std::vector<uint8_t>& bytes = images[i].bytes;
-        if (decoded[i].pixels.empty()) return;
-        fast[i] = decode_plain_rgb_png(bytes.data(), bytes.size(), decoded[i]);
+        Picture& picture = decoded[i];
+        if (picture.pixels.capacity() == 0) return;
+        // Within the capacity: no allocation on this thread.
+        picture.pixels.resize(size_t(picture.width) * size_t(picture.height));
+        fast[i] = decode_plain_rgb_png(bytes.data(), bytes.size(), picture);
     });
     for (size_t i = 0; i < images.size(); ++i) {
         PngImage& image = images[i];

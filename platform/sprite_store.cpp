@@ -3,6 +3,8 @@
 #include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "platform/internal.h"
@@ -28,6 +30,39 @@ void picture_memory_set_up() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+#endif
+}
+
+// A load into a process that never held as many pictures grows the heap by
+// hundreds of megabytes, and each page faults on its first write: one fault
+// per 4 KB, which a virtual machine makes dearer still (about 1.5 s for 300
+// pieces' pictures). So the heap grows by the whole need at once, before a
+// byte of it is written, and the new part is marked for huge pages: 512 times
+// fewer faults. Memory the heap already holds free is used as before.
+void make_room_for_pictures(size_t bytes) {
+#if defined(__GLIBC__)
+    constexpr size_t HUGE_PAGE = size_t(2) << 20;
+    constexpr size_t MOST = size_t(1) << 30;
+    const struct mallinfo2 held = mallinfo2();
+    if (held.fordblks >= bytes || bytes > MOST) return;
+    // Asking for more than all the heap holds free makes it grow by the
+    // request and the pad; freed at once, the block joins the top. Past the
+    // mmap threshold the request would not come from the heap.
+    const size_t ask = held.fordblks + 4096;
+    if (ask >= size_t(32) << 20) return;
+    char* const before = static_cast<char*>(sbrk(0));
+    mallopt(M_TOP_PAD, int(bytes - held.fordblks + HUGE_PAGE));
+    // Through a volatile pointer: the compiler may drop a pair it sees unused.
+    void* volatile block = malloc(ask);
+    free(block);
+    mallopt(M_TOP_PAD, 128 * 1024);  // glibc's default
+    char* const after = static_cast<char*>(sbrk(0));
+    const uintptr_t first = (uintptr_t(before) + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const uintptr_t end = uintptr_t(after) & ~(HUGE_PAGE - 1);
+    if (before != reinterpret_cast<char*>(-1) && end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)bytes;
 #endif
 }
 

@@ -397,4 +397,35 @@ TEST(ImagePackReuse, OnlyPlainPngsOfTheGamesKindArePassedOn) {
     for (int i = 1; i < 4; ++i) EXPECT_EQ(entries[size_t(i)], own) << "entry " << i;
 }
 
+// PNGs of the game's kind that the game's encoder would write otherwise
+// (other filters and deflate settings): a load keeps the bytes it read, so the
+// save right after it writes them as they were, without encoding anything.
+TEST(ImagePackReuse, ALoadHandsTheBytesItReadToTheNextSave) {
+    GameHarness game;
+    maptest::make_host_folder(game, "save");
+    std::mt19937 rng(29);
+    std::vector<std::string> read;
+    std::string pack;
+    for (int layer = 0; layer < 4; ++layer) {
+        read.push_back(hand_png(7, 5, 8, 2, 0, 21, "", rng));
+        pack += maptest::plain_entry(read.back());
+    }
+    maptest::Lines lines = maptest::plain_header();
+    for (const char* l : {"teren", "0", "0", "1", "7", "5"}) lines.push_back(l);
+    maptest::put_dat(game, "save/hand", lines);
+    maptest::put_host_bytes(game, "save/hand.pak", pack);
+    ASSERT_TRUE(read_map_file("save\\hand"));
+    // The game's own encoding of the first image's pixels is another file.
+    const int first = piece_image_numbers().at(0);
+    ASSERT_TRUE(pf::create_sprite(9000, 7, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) pf::set_sprite_pixel(9000, x, y, pf::sprite_pixel(first, x, y));
+    const std::vector<uint8_t> encoded = pf::encode_sprite_png(9000);
+    ASSERT_NE(std::string(encoded.begin(), encoded.end()), read[0]);
+    ASSERT_TRUE(write_map_file("save\\again"));
+    const std::vector<std::string> entries = maptest::unpacked_entries("save\\again.pak");
+    ASSERT_EQ(entries.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(entries[i], read[i]) << "entry " << i;
+}
+
 }  // namespace
