@@ -9,9 +9,10 @@
 
 #include "core/records.h"
 
-// Brings the grid up to date with terrain_piece_list (rebuilding only when a
-// piece was added, removed, moved or resized); call at the start of a pass
-// that queries it.
+// Brings the grid up to date with terrain_piece_list (rebuilding only when the
+// list counted an edit since the last build: an add, a removal, a clear or a
+// move or resize told by note_edit); call at the start of a pass that queries
+// it.
 void rebuild_piece_index();
 // The records, in list order, as the grid was last built.
 const std::vector<TerrainPieceRecord*>& indexed_pieces();

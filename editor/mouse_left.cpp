@@ -75,17 +75,20 @@ R* take_and_jump(WorldList<R>& list, float width, float height, float offset_x, 
     return r;
 }
 
+// The move counts as an edit of the list, as an index over it (the pieces'
+// grid) reads the box.
 template <class R>
-void follow_mouse(R& r) {
+void follow_mouse(WorldList<R>& list, R& r) {
     const MouseMovement move = mouse_movement();
+    note_edit(list);
     r.x += move.dx;
     r.y += move.dy;
     edit_done_this_frame = 1;
 }
 
 template <class R>
-R* take_and_follow(R* r) {
-    if (r) follow_mouse(*r);
+R* take_and_follow(WorldList<R>& list, R* r) {
+    if (r) follow_mouse(list, *r);
     return r;
 }
 
@@ -210,9 +213,11 @@ void take_under_mouse() {
     if (may_edit(edit_helicopters))
         held.helicopter = take_and_jump(helicopter_list, HELICOPTER_BOX, HELICOPTER_BOX,
                                         HELICOPTER_CENTRE, HELICOPTER_CENTRE);
-    if (may_edit(edit_terrain)) held.piece = take_and_follow(piece_under_mouse());
-    if (may_edit(edit_other)) held.gun = take_and_follow(first_hit(mounted_gun_list, 64, 64));
-    if (may_edit(edit_other)) held.ladder = take_and_follow(ladder_under_mouse());
+    if (may_edit(edit_terrain))
+        held.piece = take_and_follow(terrain_piece_list, piece_under_mouse());
+    if (may_edit(edit_other))
+        held.gun = take_and_follow(mounted_gun_list, first_hit(mounted_gun_list, 64, 64));
+    if (may_edit(edit_other)) held.ladder = take_and_follow(ladder_list, ladder_under_mouse());
     if (may_edit(edit_triangles)) take_triangles();
     if (may_edit(edit_other)) {
         take_decorations(back_decorations(), held.back_decorations);
@@ -231,9 +236,9 @@ void move_held() {
         jump_to_mouse(*held.soldier, SOLDIER_WIDTH / 2, SOLDIER_HEIGHT / 2);
     if (listed(helicopter_list, held.helicopter))
         jump_to_mouse(*held.helicopter, HELICOPTER_CENTRE, HELICOPTER_CENTRE);
-    if (listed(terrain_piece_list, held.piece)) follow_mouse(*held.piece);
-    if (listed(mounted_gun_list, held.gun)) follow_mouse(*held.gun);
-    if (listed(ladder_list, held.ladder)) follow_mouse(*held.ladder);
+    if (listed(terrain_piece_list, held.piece)) follow_mouse(terrain_piece_list, *held.piece);
+    if (listed(mounted_gun_list, held.gun)) follow_mouse(mounted_gun_list, *held.gun);
+    if (listed(ladder_list, held.ladder)) follow_mouse(ladder_list, *held.ladder);
     if (listed(triangle_list, held.corner_triangle)) set_corner(*held.corner_triangle, held.corner);
     const MouseMovement move = mouse_movement();
     for (TriangleRecord* t : held.bodies)

@@ -1,6 +1,8 @@
 // Editing the stopped world with the mouse: moving, deleting, welding,
 // linking and unlinking, and the "Co przesuwać:" choices, through the real
 // frames with a scripted mouse.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "core/editor_values.h"
 #include "core/numeric.h"
+#include "core/piece_index.h"
 #include "core/texts.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
@@ -371,6 +374,70 @@ INSTANTIATE_TEST_SUITE_P(
                     PieceBoxCase{"record_beyond_the_image_right", 300, 300, 550, 350, false},
                     PieceBoxCase{"record_beyond_the_image_below", 300, 300, 450, 390, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The grid the probes and bullets read is rebuilt only when the piece list
+// counts an edit: after each way the mouse and the editor's frames change the
+// pieces (the first drawing giving a piece its image's size, a piece taken
+// and dragged across a cell of the grid, a deletion) it must hold the pieces
+// as they now are and answer as a build from scratch.
+TEST_F(MouseEditing, EveryPieceEditOfTheMouseReachesThePieceGrid) {
+    allow_only(edit_terrain);
+    pf::create_sprite(TERRAIN_PIECE + 1000, 100, 80);
+    pf::create_sprite(TERRAIN_PIECE + 1 + 1000, 120, 90);
+    TerrainPieceRecord& dragged = *append_element(terrain_piece_list);
+    dragged.x = 150, dragged.y = 300, dragged.piece_id = TERRAIN_PIECE;
+    dragged.width = 100, dragged.height = 80;  // ends at 250, short of the grid's next cell
+    TerrainPieceRecord& sized = *append_element(terrain_piece_list);
+    // No size yet; its image will reach past the cell border at 768.
+    sized.x = 700, sized.y = 300, sized.piece_id = TERRAIN_PIECE + 1;
+    const auto grid_is_fresh = [](const char* after) {
+        rebuild_piece_index();
+        const auto& all = indexed_pieces();
+        ASSERT_EQ(all.size(), size_t(count_list(terrain_piece_list))) << after;
+        size_t i = 0;
+        for (TerrainPieceRecord& p : terrain_piece_list) ASSERT_EQ(all[i++], &p) << after;
+        // Boxes just inside each piece's far corner, and on both sides of
+        // the cell border at 256.
+        std::vector<std::array<float, 4>> boxes = {{254, 310, 255, 311}, {257, 310, 258, 311}};
+        for (TerrainPieceRecord& p : terrain_piece_list)
+            boxes.push_back(
+                {p.x + p.width - 1, p.y + p.height - 1, p.x + p.width - 1, p.y + p.height - 1});
+        std::vector<std::vector<int32_t>> kept;
+        for (const auto& b : boxes) {
+            kept.push_back(pieces_near_box(b[0], b[1], b[2], b[3]));
+            i = 0;
+            for (TerrainPieceRecord& p : terrain_piece_list) {
+                const bool meets =
+                    p.x <= b[2] && p.x + p.width >= b[0] && p.y <= b[3] && p.y + p.height >= b[1];
+                const bool found =
+                    std::count(kept.back().begin(), kept.back().end(), int32_t(i++)) == 1;
+                ASSERT_TRUE(found || !meets)
+                    << after << ": piece " << i - 1 << " missing at " << b[0] << ", " << b[1];
+            }
+        }
+        note_edit(terrain_piece_list);  // a build from scratch
+        rebuild_piece_index();
+        for (size_t k = 0; k < boxes.size(); ++k)
+            ASSERT_EQ(pieces_near_box(boxes[k][0], boxes[k][1], boxes[k][2], boxes[k][3]), kept[k])
+                << after << ": box " << k;
+    };
+    grid_is_fresh("the start");
+    rest_at(game, 200, 340);
+    ASSERT_EQ(sized.width, 120);
+    grid_is_fresh("the first drawing");
+    hold_button(1);
+    game.frame();
+    drag_by(game, 9, 4);
+    ASSERT_EQ(dragged.x, 159);
+    grid_is_fresh("a piece's drag");
+    drag_by(game, -2, 1);
+    grid_is_fresh("a second drag");
+    release_button(1);
+    game.frame();
+    press_still(game, 760, 340, 2);
+    ASSERT_EQ(count_list(terrain_piece_list), 1);
+    grid_is_fresh("a deletion");
+}
 
 TEST_F(MouseEditing, ThePointerIsAWorldPointUnderTheScroll) {
     allow_only(edit_other);

@@ -155,6 +155,7 @@ TEST_F(PieceProbeEquivalence, ChangesAreSeenByTheNextProbe) {
 
     // The piece moved away and another one came.
     piece.x = 2000;
+    note_edit(terrain_piece_list);  // as the editor counts its moves
     add_ground_piece(6, 120, 110, 100, 100, 0);
     prepare_soldier_probes();
     const Outcome moved = probe_with(GAME_PROBES, 150, 117);
@@ -167,13 +168,16 @@ TEST_F(PieceProbeEquivalence, ChangesAreSeenByTheNextProbe) {
     TerrainPieceRecord& wide = add_ground_piece(7, 1000, 1000, 1400, 1400, 0);
     wide.width = 100;
     wide.height = 100;
+    note_edit(terrain_piece_list);
     prepare_soldier_probes();
     EXPECT_EQ(probe_with(GAME_PROBES, 2000, 1050).flags, FiveFlags{});
     wide.width = 1400;
+    note_edit(terrain_piece_list);
     prepare_soldier_probes();
     EXPECT_EQ(probe_with(GAME_PROBES, 2000, 1050).flags, (FiveFlags{1, 1, 1, 1, 1}));
     EXPECT_EQ(probe_with(GAME_PROBES, 1050, 2000).flags, FiveFlags{});
     wide.height = 1400;
+    note_edit(terrain_piece_list);
     prepare_soldier_probes();
     EXPECT_EQ(probe_with(GAME_PROBES, 1050, 2000).flags, (FiveFlags{1, 1, 1, 1, 1}));
 

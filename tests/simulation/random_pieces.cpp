@@ -173,12 +173,14 @@ void RandomPieces::change_something(int ids, float x0, float y0, float x1, float
             pf::free_sprite(image);
         else
             pf::set_sprite_transparent_colour(image, pick(0, 1) ? MAGENTA : ROCK);
-    } else if (kind <= 7 && p) {  // moved, by a little or far
+    } else if (kind <= 7 && p) {  // moved, by a little or far, an edit counted as the editor does
         p->x += pick(0, 1) ? coordinate(-3, 3) : coordinate(-300, 300);
         p->y += coordinate(-3, 3);
+        note_edit(terrain_piece_list);
     } else if (kind == 8 && p) {
         p->width = coordinate(0, 400);
         if (pick(0, 1)) p->height = coordinate(0, 300);
+        note_edit(terrain_piece_list);
     } else if (kind == 9) {
         add_piece(ids, x0, y0, x1, y1);
     } else if (kind == 10 && p) {
