@@ -5,6 +5,9 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -49,4 +52,37 @@ class BuiltFrom {
 
     std::vector<Source> sources_;
     bool built_ = false;
+};
+
+// When an index over a world list must be built again: the list's count of
+// edits moved since the last build, or there was none yet. A writer that
+// changed what the index reads without counting an edit would leave the index
+// behind the list, so the checking build (BELMORAK_CHECK_EDITS) also compares
+// the values themselves and stops at once, naming the fault.
+template <class Record, size_t N>
+class BuiltAtEdits {
+  public:
+    // read(record) gives the values the index reads; `what` names the list in
+    // the checking build's message. True when the index is to be built now.
+    template <class Read>
+    bool behind(WorldList<Record>& list, Read read, const char* what) {
+        const bool edited = !built_ || list_edits(list) != edits_;
+#ifdef BELMORAK_CHECK_EDITS
+        if (values_.changed(list, read) && !edited) {
+            std::fprintf(stderr, "%s changed without a counted edit\n", what);
+            std::abort();
+        }
+#else
+        (void)read, (void)what;
+#endif
+        if (edited) built_ = true, edits_ = list_edits(list);
+        return edited;
+    }
+
+  private:
+    bool built_ = false;
+    uint64_t edits_ = 0;
+#ifdef BELMORAK_CHECK_EDITS
+    BuiltFrom<Record, N> values_;
+#endif
 };

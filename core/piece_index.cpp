@@ -1,9 +1,8 @@
 #include "core/piece_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/built_from.h"
 #include "core/grid_candidates.h"
@@ -60,38 +59,17 @@ bool span_of(const TerrainPieceRecord& p, CellSpan& span) {
     return (span.c1 - span.c0 + 1) * (span.r1 - span.r0 + 1) <= MAX_CELLS_PER_PIECE;
 }
 
-// The count of the list's edits the grid was built at; none yet at first.
-bool built = false;
-uint64_t built_at_edits = 0;
+// The grid is built again only when the list's count of edits moved.
+BuiltAtEdits<TerrainPieceRecord, 4> built_at;
 
-#ifdef BELMORAK_CHECK_EDITS
-// A writer that moved or resized a piece without counting an edit would leave
-// the grid behind the list: the checking build compares the boxes too and
-// stops at once, naming the fault.
-BuiltFrom<TerrainPieceRecord, 4> built_from;
-
-BuiltFrom<TerrainPieceRecord, 4>::Values box_of(const TerrainPieceRecord& p) {
+std::array<float, 4> box_of(const TerrainPieceRecord& p) {
     return {p.x, p.y, p.width, p.height};
 }
-
-void check_edits_counted(bool edited) {
-    if (built_from.changed(terrain_piece_list, box_of) && !edited) {
-        std::fputs("The terrain pieces changed without a counted edit\n", stderr);
-        std::abort();
-    }
-}
-#else
-void check_edits_counted(bool) {}
-#endif
 
 }  // namespace
 
 void rebuild_piece_index() {
-    const bool edited = !built || list_edits(terrain_piece_list) != built_at_edits;
-    check_edits_counted(edited);
-    if (!edited) return;
-    built = true;
-    built_at_edits = list_edits(terrain_piece_list);
+    if (!built_at.behind(terrain_piece_list, box_of, "The terrain pieces")) return;
     grid.pieces.clear();
     for (TerrainPieceRecord& p : terrain_piece_list) grid.pieces.push_back(&p);
     for (auto& cell : grid.cells) cell.clear();

@@ -1,9 +1,8 @@
 #include "core/triangle_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/built_from.h"
 #include "core/grid_candidates.h"
@@ -59,38 +58,17 @@ IndexedTriangle make_entry(TriangleRecord& t) {
     return e;
 }
 
-// The count of the list's edits the grid was built at; none yet at first.
-bool built = false;
-uint64_t built_at_edits = 0;
+// The grid is built again only when the list's count of edits moved.
+BuiltAtEdits<TriangleRecord, 6> built_at;
 
-#ifdef BELMORAK_CHECK_EDITS
-// A writer that changed the triangles without counting an edit would leave
-// the grid behind the list: the checking build compares the corners too and
-// stops at once, naming the fault.
-BuiltFrom<TriangleRecord, 6> built_from;
-
-BuiltFrom<TriangleRecord, 6>::Values corners_of(const TriangleRecord& t) {
+std::array<float, 6> corners_of(const TriangleRecord& t) {
     return {t.x1, t.y1, t.x2, t.y2, t.x3, t.y3};
 }
-
-void check_edits_counted(bool edited) {
-    if (built_from.changed(triangle_list, corners_of) && !edited) {
-        std::fputs("The triangles changed without a counted edit\n", stderr);
-        std::abort();
-    }
-}
-#else
-void check_edits_counted(bool) {}
-#endif
 
 }  // namespace
 
 void rebuild_triangle_index() {
-    const bool edited = !built || list_edits(triangle_list) != built_at_edits;
-    check_edits_counted(edited);
-    if (!edited) return;
-    built = true;
-    built_at_edits = list_edits(triangle_list);
+    if (!built_at.behind(triangle_list, corners_of, "The triangles")) return;
     grid.triangles.clear();
     for (TriangleRecord& t : triangle_list) grid.triangles.push_back(make_entry(t));
     for (auto& cell : grid.cells) cell.clear();

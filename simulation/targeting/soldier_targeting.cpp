@@ -95,13 +95,17 @@ bool same_line(const SightLine& a, const SightLine& b) {
     return a.ax == b.ax && a.ay == b.ay && a.bx == b.bx && a.by == b.by;
 }
 
-// Per list position: the lines foreseen for the visit and their answers.
-std::vector<std::vector<SightAnswer>> answers_ahead;
-// Per list position: how many of the answers are those of the enemy scan,
-// and whether the helicopter scan is only sight lines to helicopters (he
-// rides none and seeks no soldier by name), so that no draw is made in it.
-std::vector<uint32_t> enemy_answers_ahead;
-std::vector<uint8_t> helicopters_only_seen_ahead;
+// A visit as foreseen: the lines it will test, in its order, with their
+// answers; how many of them are the enemy scan's; and whether its helicopter
+// scan is only sight lines to helicopters (he rides none and seeks no soldier
+// by name), so that no draw is made in it.
+struct VisitAhead {
+    std::vector<SightAnswer> answers;
+    size_t enemy_answers = 0;
+    bool helicopters_only_seen = true;
+};
+// Per list position.
+std::vector<VisitAhead> visits_ahead;
 bool answering_ahead = false;
 // Whether every soldier visited so far in this pass ended where the foresight
 // put him. While so, the positions the next visit reads are the foreseen
@@ -142,8 +146,8 @@ void aim_into_box(const SoldierRecord& o) {
 // The enemy scan of a visit whose foresight holds: the candidates in range
 // are the foreseen ones, in their order, so only the draws are left to make.
 void replay_enemy_scan(size_t index) {
-    const std::vector<SightAnswer>& answers = answers_ahead[index];
-    const size_t end = enemy_answers_ahead[index];
+    const std::vector<SightAnswer>& answers = visits_ahead[index].answers;
+    const size_t end = visits_ahead[index].enemy_answers;
     for (size_t k = 0; k < end; ++k) {
         const SightAnswer& a = answers[k];
         take_sight_answer(a.free);
@@ -255,7 +259,7 @@ const HelicopterRecord& helicopter_ahead(int32_t seen);
 // The helicopter scan of a visit whose foresight holds and which only looks at
 // helicopters: the last one seen is the target.
 void replay_helicopter_scan(size_t index) {
-    const std::vector<SightAnswer>& answers = answers_ahead[index];
+    const std::vector<SightAnswer>& answers = visits_ahead[index].answers;
     for (size_t k = visit_next; k < answers.size(); ++k) {
         const SightAnswer& a = answers[k];
         take_sight_answer(a.free);
@@ -288,7 +292,7 @@ bool ended_as_foreseen(size_t index, const SoldierRecord& s);
 void visit(int64_t index) {
     const SoldierRecord& self = *select_element(soldier_list, index);
     if (answering_ahead) {
-        visit_answers = &answers_ahead[size_t(index)];
+        visit_answers = &visits_ahead[size_t(index)].answers;
         visit_next = 0;
     }
     self_placed = is_finite(self.x) && is_finite(self.y);
@@ -308,7 +312,7 @@ void visit(int64_t index) {
         replay_enemy_scan(size_t(index));
     else
         scan_enemy_soldiers();
-    if (replay && helicopters_only_seen_ahead[size_t(index)] != 0)
+    if (replay && visits_ahead[size_t(index)].helicopters_only_seen)
         replay_helicopter_scan(size_t(index));
     else
         scan_helicopters(self);
@@ -471,10 +475,11 @@ bool ended_as_foreseen(size_t index, const SoldierRecord& s) {
 // answers. Runs on any thread: it reads the snapshot and the triangle grid
 // and writes only soldier i's answers.
 void foresee_visit(int32_t i) {
-    std::vector<SightAnswer>& out = answers_ahead[size_t(i)];
+    VisitAhead& foreseen = visits_ahead[size_t(i)];
+    std::vector<SightAnswer>& out = foreseen.answers;
     out.clear();
-    enemy_answers_ahead[size_t(i)] = 0;
-    helicopters_only_seen_ahead[size_t(i)] = 1;
+    foreseen.enemy_answers = 0;
+    foreseen.helicopters_only_seen = true;
     const SoldierRecord& self = *ahead.soldiers[size_t(i)];
     if (self.team == 0) return;
     Spot p = own_spot(self);
@@ -503,20 +508,18 @@ void foresee_visit(int32_t i) {
             if (team != self.team && team != 0) consider_soldier(o);
         }
     }
-    enemy_answers_ahead[size_t(i)] = uint32_t(out.size());
-    bool only_seen = true;
+    foreseen.enemy_answers = out.size();
     for (size_t k = 0; k < ahead.helicopters.size(); ++k) {
         const HelicopterRecord* h = ahead.helicopters[k];
-        if (rides(self.riding_in, *h)) only_seen = false;
+        if (rides(self.riding_in, *h)) foreseen.helicopters_only_seen = false;
         seat_ahead(self.riding_in, *h, p);
         if (h->team != 0 && (h->pilot_name == self.target_name || h->team != self.team) &&
             reaches(h->x, h->y))
             test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, -1 - int32_t(k));
         const std::vector<int32_t>& named = ahead.named[size_t(ahead.name_of[size_t(i)])];
-        if (!named.empty()) only_seen = false;
+        if (!named.empty()) foreseen.helicopters_only_seen = false;
         for (int32_t o : named) consider_soldier(o);
     }
-    helicopters_only_seen_ahead[size_t(i)] = only_seen ? 1 : 0;
 }
 
 // Soldiers go to the workers in runs of neighbours, so that two threads
@@ -537,10 +540,7 @@ bool begin_foresight(bool wait) {
     if (plain_targeting() || pf::worker_count() <= 1) return false;
     if (!prepare_ahead()) return false;
     const int64_t n = int64_t(ahead.soldiers.size());
-    if (answers_ahead.size() < size_t(n)) answers_ahead.resize(size_t(n));
-    if (enemy_answers_ahead.size() < size_t(n)) enemy_answers_ahead.resize(size_t(n));
-    if (helicopters_only_seen_ahead.size() < size_t(n))
-        helicopters_only_seen_ahead.resize(size_t(n));
+    if (visits_ahead.size() < size_t(n)) visits_ahead.resize(size_t(n));
     soldiers_ahead = n;
     const int64_t jobs = (n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB;
     if (wait)

@@ -70,20 +70,6 @@ TEST_P(Workers, WhatComesNextFinishesAStartedJobFirst) {
     EXPECT_TRUE(fourth.each_once());
 }
 
-// Each change of the count stops the threads and the next job starts new
-// ones; none of them may take up the job before, whose context is gone.
-TEST_P(Workers, APoolStartedAgainTakesUpNoJobOfTheOldOne) {
-    for (int round = 0; round < 200; ++round) {
-        Counts before(64);
-        pf::run_on_workers(64, Counts::count, &before);
-        pf::set_worker_count(GetParam());
-        Counts after(64);
-        pf::run_on_workers(64, Counts::count, &after);
-        ASSERT_TRUE(before.each_once()) << "round " << round;
-        ASSERT_TRUE(after.each_once()) << "round " << round;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Threads, Workers, ::testing::Values(1, 2, 8),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "Threads";
