@@ -4,7 +4,6 @@
 #include "simulation/effects/blood_drops.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -125,12 +124,11 @@ void foresee_landing(size_t i) {
     }
 }
 
-constexpr int64_t DROPS_PER_JOB = 32;
-
-void foresee_job(void*, int64_t job) {
-    const size_t end = std::min(drops_ahead.size(), size_t(job + 1) * DROPS_PER_JOB);
-    for (size_t i = size_t(job) * DROPS_PER_JOB; i < end; ++i) foresee_landing(i);
+void foresee(int64_t i) {
+    foresee_landing(size_t(i));
 }
+
+ForesightJob foresight_job{foresee, 32};
 
 // No stain can reach an image that a landing test reads.
 bool stains_stay_apart() {
@@ -158,12 +156,7 @@ void foresee_landings() {
     pf::make_solid_mask(SPRITE_PROBE_BLOOD);
     for (const BloodDropRecord& drop : blood_list) drops_ahead.push_back(&drop);
     landings_ahead.resize(drops_ahead.size());
-    const int64_t jobs = (int64_t(drops_ahead.size()) + DROPS_PER_JOB - 1) / DROPS_PER_JOB;
-    pf::run_on_workers(jobs, foresee_job, nullptr);
-}
-
-bool same_bits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    run_foresight(foresight_job, int64_t(drops_ahead.size()));
 }
 
 // The walk's visits come in list order, one per drop foreseen.

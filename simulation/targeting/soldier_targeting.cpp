@@ -304,6 +304,8 @@ TargetingAheadCounts targeting_ahead_counts() {
 
 void target_soldiers() {
     finish_targeting_foresight();
+    // The phases from the drawing's end to the soldier pass.
+    check_early_inputs("game_state_keys");
     const bool early_ready =
         early == Early::Ready && early_still_fits() && !plain_targeting() && pf::worker_count() > 1;
     early = Early::None;

@@ -2,7 +2,6 @@
 // threads: a snapshot of where every soldier will stand when he is visited,
 // and for each visit the lines it will test with their answers.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +14,8 @@
 
 #include "geometry/geometry.h"
 
+#include "simulation/foresight.h"
+#include "simulation/targeting/soldier_grid.h"
 #include "simulation/targeting/targeting_parts.h"
 
 namespace targeting_parts {
@@ -33,10 +34,6 @@ struct Spot {
     int32_t x = 0, y = 0;
 };
 
-// Beyond this a position is never in reach of a whole-pixel point; such
-// soldiers stay out of the cells (as in simulation/targeting/soldier_grid.cpp).
-constexpr double FAR_OUT = 0x1p40;
-constexpr double CELL = 1024;
 // More names sought than this in one pass, and the pass tests in its walk.
 constexpr size_t MAX_NAMES_AHEAD = 8;
 
@@ -49,7 +46,8 @@ struct Ahead {
     std::vector<float> before_x, before_y, after_x, after_y;
     // Each soldier's team, beside the positions for the candidate loop.
     std::vector<int8_t> team;
-    // A soldier is in the cell of each of his two positions.
+    // A soldier is in the cell of each of his two positions (the soldier
+    // grid's cells, simulation/targeting/soldier_grid.h).
     std::unordered_map<uint64_t, std::vector<int32_t>> cells;
     // The soldiers that each name sought can be, and per soldier his name's
     // entry (-1: no helicopter, so no personal target is ever sought).
@@ -60,21 +58,9 @@ struct Ahead {
 
 Ahead ahead;
 
-bool in_cells(float x, float y) {
-    return is_finite(x) && is_finite(y) && std::fabs(x) < FAR_OUT && std::fabs(y) < FAR_OUT;
-}
-
-int64_t cell_of(double v) {
-    return int64_t(std::floor(v / CELL));
-}
-
-uint64_t cell_key(int64_t cx, int64_t cy) {
-    return (uint64_t(cx + (int64_t{1} << 31)) << 32) | uint64_t(cy + (int64_t{1} << 31));
-}
-
 void put_in_cell(float x, float y, int32_t i) {
-    if (!in_cells(x, y)) return;
-    std::vector<int32_t>& cell = ahead.cells[cell_key(cell_of(x), cell_of(y))];
+    if (!in_soldier_cells(x, y)) return;
+    std::vector<int32_t>& cell = ahead.cells[soldier_cell_key(x, y)];
     if (cell.empty() || cell.back() != i) cell.push_back(i);
 }
 
@@ -82,12 +68,10 @@ void put_in_cell(float x, float y, int32_t i) {
 // rising, each once; others too.
 void soldiers_near_ahead(int32_t x, int32_t y, std::vector<int32_t>& found) {
     found.clear();
-    const double reach = TARGETING_RANGE - 1;
-    const int64_t cx0 = cell_of(double(x) - reach), cx1 = cell_of(double(x) + reach);
-    const int64_t cy0 = cell_of(double(y) - reach), cy1 = cell_of(double(y) + reach);
-    for (int64_t cy = cy0; cy <= cy1; ++cy) {
-        for (int64_t cx = cx0; cx <= cx1; ++cx) {
-            const auto cell = ahead.cells.find(cell_key(cx, cy));
+    const SoldierCells near = soldier_cells_within(x, y, TARGETING_RANGE - 1);
+    for (int64_t cy = near.y0; cy <= near.y1; ++cy) {
+        for (int64_t cx = near.x0; cx <= near.x1; ++cx) {
+            const auto cell = ahead.cells.find(soldier_cell_key(cx, cy));
             if (cell != ahead.cells.end())
                 found.insert(found.end(), cell->second.begin(), cell->second.end());
         }
@@ -150,10 +134,6 @@ bool prepare_ahead() {
     return true;
 }
 
-bool same_bits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
 // The lines that the visit of soldier i will test, in its order, and their
 // answers. Runs on any thread: it reads the snapshot and the triangle grid
 // and writes only soldier i's answers.
@@ -205,17 +185,16 @@ void foresee_visit(int32_t i) {
     }
 }
 
-// Soldiers go to the workers in runs of neighbours, so that two threads
-// seldom write the answer lists of neighbours (which share cache lines).
-constexpr int64_t SOLDIERS_PER_JOB = 16;
-
-void foresee(void* count, int64_t job) {
-    const int64_t end = std::min(*static_cast<int64_t*>(count), (job + 1) * SOLDIERS_PER_JOB);
-    for (int64_t i = job * SOLDIERS_PER_JOB; i < end; ++i) foresee_visit(int32_t(i));
+void foresee(int64_t i) {
+    foresee_visit(int32_t(i));
 }
 
-// The soldiers the workers foresee, read by them while they run.
-int64_t soldiers_ahead = 0;
+// Soldiers go to the workers in runs of neighbours.
+ForesightJob foresight_job{foresee, 16};
+
+// While the world is drawn, the drawing thread keeps a core of its own: so
+// many of the pool's threads wait for the soldier pass to take part.
+constexpr int THREADS_LEFT_TO_DRAWING = 1;
 
 }  // namespace
 
@@ -237,12 +216,10 @@ bool begin_foresight(bool wait) {
     if (!prepare_ahead()) return false;
     const int64_t n = int64_t(ahead.soldiers.size());
     if (visits_ahead.size() < size_t(n)) visits_ahead.resize(size_t(n));
-    soldiers_ahead = n;
-    const int64_t jobs = (n + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB;
     if (wait)
-        pf::run_on_workers(jobs, foresee, &soldiers_ahead);
+        run_foresight(foresight_job, n);
     else
-        pf::start_on_workers(jobs, foresee, &soldiers_ahead);
+        start_foresight(foresight_job, n, THREADS_LEFT_TO_DRAWING);
     return true;
 }
 

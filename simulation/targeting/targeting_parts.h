@@ -66,5 +66,8 @@ bool ended_as_foreseen(size_t index, const SoldierRecord& s);
 enum class Early { None, Running, Ready };
 extern Early early;
 bool early_still_fits();
+// In the checking build (BELMORAK_CHECK_EDITS), stops the game, naming the
+// phase, when what a foresight begun early read changed without an edit.
+void check_early_inputs(const char* phase);
 
 }  // namespace targeting_parts
