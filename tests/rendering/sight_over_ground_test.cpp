@@ -138,6 +138,7 @@ class World {
 };
 
 TEST(SightOverGround, ColumnTopsAnswerAsTheWalkOverEveryTriangle) {
+    viewer_found = 1;  // the plain walk answers only with a viewer
     for (const Landscape& land : LANDSCAPES) {
         int blocked = 0, settled = 0, lines = 0;
         for (uint32_t seed = 1; seed <= 3; ++seed) {
@@ -174,11 +175,13 @@ TEST(SightOverGround, ColumnTopsAnswerAsTheWalkOverEveryTriangle) {
     }
     clear_list(triangle_list);
     rebuild_triangle_index();
+    viewer_found = 0;
 }
 
 // A line whose lowest point lies exactly at a top is not settled by the
 // tops: it may touch the triangle there.
 TEST(SightOverGround, ALineAtATopIsWalked) {
+    viewer_found = 1;
     clear_list(triangle_list);
     add_triangle(100, 500, 200, 500, 150, 600);  // a flat top at y = 500
     add_triangle(300, 400, 340, 480, 260, 480);  // a peak at (300, 400)
@@ -203,6 +206,7 @@ TEST(SightOverGround, ALineAtATopIsWalked) {
     }
     clear_list(triangle_list);
     rebuild_triangle_index();
+    viewer_found = 0;
 }
 
 // The table answers the smallest top over any run of columns, whatever the
@@ -236,9 +240,13 @@ TEST(SightOverGround, ColumnTopsAreTheSmallestTopOverTheColumns) {
                 if (b.x1 >= x0 && b.x0 <= x1) exact = std::min<int64_t>(exact, b.top);
             const int64_t got = tops.highest_top(x0, x1);
             // Never above a top that is there; exact where columns are 8 px.
-            ASSERT_LE(got, exact) << span << ": " << x0 << ".." << x1;
-            if (span <= 5000 && x0 % 8 == (left % 8 + 8) % 8 && (x1 + 1) % 8 == (left % 8 + 8) % 8)
-                EXPECT_EQ(got, exact) << span << ": " << x0 << ".." << x1;
+            ASSERT_LE(std::min<int64_t>(got, INT32_MAX), exact) << span << ": " << x0 << ".." << x1;
+            const bool whole_columns =
+                x0 >= left && (x0 - left) % 8 == 0 && (x1 + 1 - left) % 8 == 0;
+            if (span <= 5000 && whole_columns) {
+                EXPECT_EQ(std::min<int64_t>(got, INT32_MAX), exact)
+                    << span << ": " << x0 << ".." << x1;
+            }
         }
     }
 }
