@@ -38,6 +38,8 @@ bool any_candidate(const Probe& p, const Visit& visit) {
     // once against the whole segment rather than once per strip.
     for (int32_t i : triangles_outside_cells())
         if (visit(all[size_t(i)])) return true;
+    // Most sight lines pass above the ground: their whole box settles them.
+    if (!cell_triangles_may_reach(p.x0, p.x1, p.y1)) return false;
     // A triangle whose box meets the strip before was looked at there.
     const TriangleVisit call = [](const void* context, const IndexedTriangle& t) {
         const StripVisit<Visit>& s = *static_cast<const StripVisit<Visit>*>(context);

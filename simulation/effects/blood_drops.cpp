@@ -20,6 +20,7 @@
 
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 #include "simulation/terrain/effect_contacts.h"
 #include "simulation/terrain/triangle_points.h"
 #include "simulation/world_margin.h"
@@ -69,15 +70,27 @@ bool lands_on(const TerrainPieceRecord& piece, float x, float y) {
            y + 1 > piece.y && touches_piece_ground(SPRITE_PROBE_BLOOD, x, y, piece);
 }
 
-// Every piece under the drop is stained; true when there was one.
+// Every piece under the drop is stained, in list order; true when there was
+// one. The piece grid hands over every piece whose box can hold the drop.
 bool stain_pieces(float x, float y) {
     bool landed = false;
-    reset_list(terrain_piece_list);
-    while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
-        if (!lands_on(*piece, x, y)) continue;
-        stain(*piece, x, y);
+    if (search_methods().triangle_points == SearchMethod::Plain) {
+        reset_list(terrain_piece_list);
+        while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
+            if (!lands_on(*piece, x, y)) continue;
+            stain(*piece, x, y);
+            landed = true;
+        }
+        return landed;
+    }
+    const auto& pieces = indexed_pieces();
+    for (int32_t p : pieces_near_box(x, y, x + 1, y + 1)) {
+        if (!lands_on(*pieces[size_t(p)], x, y)) continue;
+        stain(*pieces[size_t(p)], x, y);
         landed = true;
     }
+    // Where the walk over the whole list leaves it.
+    select_last_element(terrain_piece_list);
     return landed;
 }
 
@@ -204,6 +217,7 @@ BloodAheadCounts blood_ahead_counts() {
 void update_blood() {
     if (blood_enabled != 1 || simulation_running != 1) return;
     prepare_triangle_points();
+    rebuild_piece_index();
     foresee_landings();
     keep_where(blood_list, step_drop);
     drops_ahead.clear();

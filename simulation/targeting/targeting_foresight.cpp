@@ -54,9 +54,21 @@ struct Ahead {
     std::vector<text> names;
     std::vector<std::vector<int32_t>> named;
     std::vector<int32_t> name_of;
+    // The helicopters of each pilot name that is a seat, rising, so that a
+    // rider's seats are found without his name compared with every pilot's.
+    std::unordered_map<text, std::vector<int32_t>> pilots;
 };
 
 Ahead ahead;
+
+// The helicopters that seat a soldier riding in `riding_in`, rising: those
+// rides() takes, and none for one on foot or jumped out.
+const std::vector<int32_t>& seats_ahead(const text& riding_in) {
+    static const std::vector<int32_t> none;
+    if (riding_in.empty() || riding_in == " ") return none;
+    const auto found = ahead.pilots.find(riding_in);
+    return found == ahead.pilots.end() ? none : found->second;
+}
 
 void put_in_cell(float x, float y, int32_t i) {
     if (!in_soldier_cells(x, y)) return;
@@ -99,6 +111,11 @@ bool prepare_ahead() {
     for (const SoldierRecord& s : soldier_list) ahead.soldiers.push_back(&s);
     ahead.helicopters.clear();
     for (const HelicopterRecord& h : helicopter_list) ahead.helicopters.push_back(&h);
+    ahead.pilots.clear();
+    for (size_t k = 0; k < ahead.helicopters.size(); ++k) {
+        const text& pilot = ahead.helicopters[k]->pilot_name;
+        if (!pilot.empty() && pilot != " ") ahead.pilots[pilot].push_back(int32_t(k));
+    }
     const size_t n = ahead.soldiers.size();
     ahead.before_x.resize(n), ahead.before_y.resize(n);
     ahead.after_x.resize(n), ahead.after_y.resize(n);
@@ -114,7 +131,8 @@ bool prepare_ahead() {
         ahead.team[i] = s.team;
         if (s.team == 0) continue;
         Spot p = own_spot(s);
-        for (const HelicopterRecord* h : ahead.helicopters) seat_ahead(s.riding_in, *h, p);
+        for (int32_t k : seats_ahead(s.riding_in))
+            seat_ahead(s.riding_in, *ahead.helicopters[size_t(k)], p);
         if (p.placed) ahead.after_x[i] = float(p.x), ahead.after_y[i] = float(p.y);
         if (ahead.helicopters.empty()) continue;
         const auto known = std::find(ahead.names.begin(), ahead.names.end(), s.target_name);
@@ -172,10 +190,16 @@ void foresee_visit(int32_t i) {
         }
     }
     foreseen.enemy_answers = out.size();
+    // His seats, met in the walk over the helicopters in list order.
+    const std::vector<int32_t>& seats = seats_ahead(self.riding_in);
+    auto next_seat = seats.begin();
     for (size_t k = 0; k < ahead.helicopters.size(); ++k) {
         const HelicopterRecord* h = ahead.helicopters[k];
-        if (rides(self.riding_in, *h)) foreseen.helicopters_only_seen = false;
-        seat_ahead(self.riding_in, *h, p);
+        if (next_seat != seats.end() && size_t(*next_seat) == k) {
+            ++next_seat;
+            foreseen.helicopters_only_seen = false;
+            seat_ahead(self.riding_in, *h, p);
+        }
         if (h->team != 0 && (h->pilot_name == self.target_name || h->team != self.team) &&
             reaches(h->x, h->y))
             test(h->x + HELICOPTER_CENTRE, h->y + HELICOPTER_CENTRE, -1 - int32_t(k));
