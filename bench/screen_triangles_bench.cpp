@@ -115,9 +115,12 @@ void place(const Shape& shape, int material) {
     t.material = int8_t(material);
 }
 
-// The thread's own processor time, so that other programs on the machine
-// do not count.
+// Headless, the thread's own processor time, so that other programs on the
+// machine do not count (the software renderer draws on this thread); with
+// the real renderer the time on the clock, as its drawing may run elsewhere.
+bool wall_clock = false;
 double cpu_ms() {
+    if (wall_clock) return bench::ms_since(bench::Clock::time_point{});
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
@@ -166,6 +169,7 @@ int main(int argc, char** argv) {
         if (!options.base.empty()) config.base_folder = options.base + "/";
         pf::enable_headless(config);
     }
+    wall_clock = options.real;
     if (!bench::start_game()) return 1;
     pf::set_frame_rate(0);
     const pf::RendererInfo info = pf::renderer_info();
@@ -175,13 +179,15 @@ int main(int argc, char** argv) {
         pf::screen_pixel_width(), pf::screen_pixel_height(), info.name.c_str(), options.frames);
     scroll_x = -3000, scroll_y = -1000;
     const double fill_ms = ms_per_frame(options.frames, fill);
-    std::printf("full-screen fill (sky picture)            %8.3f ms\n", fill_ms);
+    std::printf("full-screen fill (sky picture)                %8.3f ms\n", fill_ms);
     const int64_t before_fill = pf::quad_triangles_submitted();
     const double quad_ms = ms_per_frame(options.frames, quad_fill);
-    std::printf("full-screen rock quad at alpha 250        %8.3f ms  %6.2f x fill  %6.1f pieces\n",
-                quad_ms, quad_ms / fill_ms,
-                double(pf::quad_triangles_submitted() - before_fill) / (options.frames + 1));
-    double worst = 0;
+    std::printf(
+        "full-screen rock quad at alpha 250            %8.3f ms  %7.2f x sky                %6.1f "
+        "pieces\n",
+        quad_ms, quad_ms / fill_ms,
+        double(pf::quad_triangles_submitted() - before_fill) / (options.frames + 1));
+    double worst = 0, worst_quad = 0;
     for (const Material& m : MATERIALS)
         for (const Shape& shape : SHAPES) {
             place(shape, m.material);
@@ -195,11 +201,12 @@ int main(int argc, char** argv) {
             const double pieces =
                 double(pf::quad_triangles_submitted() - before) / (options.frames + 1);
             worst = std::max(worst, ms / fill_ms);
-            std::printf("%-8s %-32s %8.3f ms  %6.2f x fill  %6.1f pieces\n", m.name, shape.name, ms,
-                        ms / fill_ms, pieces);
+            worst_quad = std::max(worst_quad, ms / quad_ms);
+            std::printf("%-8s %-36s %8.3f ms  %7.2f x sky  %5.2f x quad  %6.1f pieces\n", m.name,
+                        shape.name, ms, ms / fill_ms, ms / quad_ms, pieces);
             if (pf::program_ended()) return 0;
         }
-    std::printf("worst ratio %.2f\n", worst);
+    std::printf("worst ratio %.2f x sky, %.2f x quad\n", worst, worst_quad);
     clear_list(triangle_list);
     pf::shutdown_and_exit();
     return 0;
