@@ -43,6 +43,10 @@ const Cover COVERS[] = {
     // The mapping sheared by a narrow opening.
     {"rock_ten_degree_wedge", 1, {{-2955, 150}, {3355, -402}, {3355, 702}}},
     {"water3_ten_degree_wedge_upright", 3, {{200, -3005}, {752, 3305}, {-352, 3305}}},
+    // So sheared that they are cut on the screen's grid.
+    {"stones_three_degree_wedge", 10, {{-8611, -5572}, {9310, 5410}, {8711, 6333}}},
+    {"water5_three_degree_wedge_other_half", 5, {{8248, -6603}, {-7494, 7324}, {-8201, 6481}}},
+    {"sand_five_degree_wedge", 9, {{2748, 7151}, {-2960, -6629}, {-1737, -7074}}},
     {"water6_hundred_million", 6, {{-1.0e8f, 2.0e8f}, {1.5e8f, -1.0e8f}, {3.0e8f, 3.0e8f}}},
 };
 
