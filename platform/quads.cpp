@@ -19,6 +19,7 @@
 #include "platform/quads_clip.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
+#include "platform/system.h"
 
 namespace pf {
 
@@ -125,9 +126,13 @@ void flush_quads() {
             // judging the texture's orientation by two corners only: quarter
             // turns come out mirrored, and neighbouring terrain triangles
             // would show the wrong part of their texture. One call per
-            // triangle keeps every triangle its own mapping.
-            for (int i = 0; i + 3 <= count; i += 3)
+            // triangle keeps every triangle its own mapping. Each is drawn
+            // at once rather than at the flip, so that a quit is looked for
+            // between them.
+            for (int i = 0; i + 3 <= count && !stop_for_quit(); i += 3) {
                 SDL_RenderGeometry(renderer, batch.texture, &batch.vertices[i], 3, nullptr, 0);
+                SDL_RenderFlush(renderer);
+            }
         } else {
             SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), count, nullptr, 0);
         }
@@ -176,7 +181,7 @@ void end_quads() {
 void display_quad(int q, float x, float y, int alpha) {
     const Quad* quad = live_quad(q);
     SDL_Renderer* renderer = screen::renderer();
-    if (!quad || !renderer || alpha <= 0) return;
+    if (!quad || !renderer || alpha <= 0 || stop_for_quit()) return;
     Sprite* sprite = find_sprite(quad->sprite);
     if (!sprite) return;
     SDL_FPoint corner[4];
