@@ -7,6 +7,7 @@
 // pieces (see quads_clip.h).
 #include "platform/quads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -227,6 +228,16 @@ void display_quad(int q, float x, float y, int alpha) {
     };
     if (first) add(0, 1, 3);
     if (second) add(1, 2, 3);
+    float left = corner[0].x, right = left, top = corner[0].y, bottom = top;
+    for (const SDL_FPoint& c : corner) {
+        left = std::min(left, c.x), right = std::max(right, c.x);
+        top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    }
+    const double w = std::clamp<double>(right, 0, target.screen_width) -
+                     std::clamp<double>(left, 0, target.screen_width);
+    const double h = std::clamp<double>(bottom, 0, target.screen_height) -
+                     std::clamp<double>(top, 0, target.screen_height);
+    screen::note_drawn_area(w * h);
 }
 
 void rotate_quad(int q, int degrees, int relative) {

@@ -42,6 +42,7 @@ void blit(int n, int x, int y, bool keyed) {
     // Drawn now rather than at the flip, so that a quit is looked for between
     // the pictures.
     if (screen::software_renderer()) SDL_RenderFlush(renderer);
+    screen::note_drawn_area(double(target.w) * target.h);
 }
 
 }  // namespace
