@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <sched.h>
 #include <thread>
 #include <vector>
+
+#include "platform/quit_request.h"
 
 namespace pf {
 
@@ -94,7 +97,9 @@ class Pool {
         return true;
     }
 
-    // The caller takes part in what is left, then waits for the threads.
+    // The caller takes part in what is left, then waits for the threads,
+    // looking for a quit meanwhile: the main thread is the only one that
+    // lets the window's events in.
     void finish() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -103,7 +108,11 @@ class Pool {
         wake_.notify_all();
         take_items(work_, context_, items_);
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return busy_ == 0; });
+        while (!done_.wait_for(lock, std::chrono::milliseconds(10), [&] { return busy_ == 0; })) {
+            lock.unlock();
+            internal::look_for_quit_while_waiting();
+            lock.lock();
+        }
     }
 
     // A new thread counts the jobs handed out before it as seen: a pool
