@@ -120,12 +120,16 @@ int flips() {
     return display.flips;
 }
 
-void note_drawn_area(double pixels) {
-    if (!display.renderer || display.back) return;  // the headless one draws at once
+bool drawn_area_due(double pixels) {
+    if (!display.renderer || display.back) return false;  // the headless one draws at once
     display.held_area += pixels;
-    if (display.held_area < 4.0 * display.width * display.height) return;
+    if (display.held_area < 4.0 * display.width * display.height) return false;
     display.held_area = 0;
-    flush_quads();
+    return true;
+}
+
+void draw_what_was_sent() {
+    if (!display.renderer) return;
     SDL_RenderFlush(display.renderer);
     if (display.finish_gl) display.finish_gl();
 }
