@@ -12,6 +12,7 @@
 // step; the times and their ratio are printed.
 //
 //   bench_targeting [base folder]   (default: the program's folder)
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "platform/system.h"
 
 #include "core/sight_lines.h"
+#include "core/triangle_index.h"
 #include "core/world.h"
 
 #include "simulation/search_methods.h"
@@ -131,24 +133,37 @@ bool compare_sight_walks() {
             lines.push_back({ax + 10, ay + 5, bx + 10, by + 5});
         }
     }
-    std::vector<char> game_answers(lines.size()), gathered_answers(lines.size());
-    double game_ms = 0, gathered_ms = 0;
+    std::vector<char> game_answers(lines.size()), walk_answers(lines.size()),
+        gathered_answers(lines.size());
+    double game_ms = 0, walk_ms = 0, gathered_ms = 0;
     for (int round = 0; round < 3; ++round) {
         auto start = Clock::now();
         for (size_t i = 0; i < lines.size(); ++i) game_answers[i] = any_triangle_crosses(lines[i]);
         game_ms += ms_since(start);
+        // The same walk with no look at the columns' tops first.
+        use_column_tops(false);
+        start = Clock::now();
+        for (size_t i = 0; i < lines.size(); ++i) walk_answers[i] = any_triangle_crosses(lines[i]);
+        walk_ms += ms_since(start);
+        use_column_tops(true);
         start = Clock::now();
         for (size_t i = 0; i < lines.size(); ++i)
             gathered_answers[i] = bench::gathered_walk_crosses(lines[i]);
         gathered_ms += ms_since(start);
     }
-    size_t same = 0, blocked = 0;
+    size_t same = 0, blocked = 0, settled = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        same += game_answers[i] == gathered_answers[i];
+        same += game_answers[i] == gathered_answers[i] && game_answers[i] == walk_answers[i];
         blocked += game_answers[i] != 0;
+        const SightLine& l = lines[i];
+        settled += !cell_triangles_may_reach(std::min(l.ax, l.bx), std::max(l.ax, l.bx),
+                                             std::max(l.ay, l.by) + 1);
     }
-    std::printf("sight walk alone: %zu lines of one step (%zu blocked), three rounds each\n",
-                lines.size(), blocked);
+    std::printf(
+        "sight walk alone: %zu lines of one step (%zu blocked, %zu settled by the column "
+        "tops on their whole box), three rounds each\n",
+        lines.size(), blocked, settled);
+    bench::print_times("per step:", game_ms / 3, walk_ms / 3, "walk only");
     bench::print_times("per step:", game_ms / 3, gathered_ms / 3, "gathered");
     std::printf("  answers: %s (%zu of %zu the same)\n",
                 same == lines.size() ? "equal" : "DIFFERENT", same, lines.size());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/system.h"
+
 #include "core/sight_probe.h"
 #include "core/triangle_index.h"
 
@@ -38,6 +40,8 @@ bool any_candidate(const Probe& p, const Visit& visit) {
     // once against the whole segment rather than once per strip.
     for (int32_t i : triangles_outside_cells())
         if (visit(all[size_t(i)])) return true;
+    // Most sight lines pass above the ground: their whole box settles them.
+    if (!cell_triangles_may_reach(p.x0, p.x1, p.y1)) return false;
     // A triangle whose box meets the strip before was looked at there.
     const TriangleVisit call = [](const void* context, const IndexedTriangle& t) {
         const StripVisit<Visit>& s = *static_cast<const StripVisit<Visit>*>(context);
@@ -97,12 +101,16 @@ bool one_crosses_all(const Probe (&probes)[4]) {
 
 // [SECTION] the tests
 
+// A frame abandoned for a quit takes every sight as blocked: nothing is
+// worked out or shown behind it.
 bool any_triangle_crosses(const SightLine& line) {
+    if (pf::stop_for_quit()) return true;
     const Probe probe = make_probe(line);
     return any_candidate(probe, [&](const IndexedTriangle& t) { return crosses(probe, t); });
 }
 
 bool one_triangle_crosses_all(const SightLine (&lines)[4]) {
+    if (pf::stop_for_quit()) return true;
     Probe probes[4];
     for (int k = 0; k < 4; ++k) probes[k] = make_probe(lines[k]);
     return one_crosses_all(probes);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/built_from.h"
+#include "core/column_tops.h"
 #include "core/grid_candidates.h"
 #include "core/numeric.h"
 #include "core/world.h"
@@ -33,9 +34,12 @@ struct Grid {
     // How many entries the cells of rows 0 .. r - 1 and columns 0 .. c - 1
     // hold, at r * (columns + 1) + c.
     std::vector<int32_t> entries_before;
+    // The highest top of the cells' triangles over each column of the grid.
+    ColumnTops tops;
 };
 
 Grid grid;
+bool column_tops_used = true;
 // Each thread's own gathering, so that the sight lines of the targeting can
 // be tested on several threads at once against the one grid.
 thread_local GridCandidates found;
@@ -95,6 +99,7 @@ void rebuild_triangle_index() {
     if (grid.cells.size() < size_t(grid.columns * grid.rows))
         grid.cells.resize(size_t(grid.columns * grid.rows));
 
+    grid.tops.start(grid.origin_x, grid.origin_x + grid.columns * CELL - 1);
     for (int32_t i = 0; i < int32_t(grid.triangles.size()); ++i) {
         const IndexedTriangle& e = grid.triangles[size_t(i)];
         const int64_t c0 = cell_of(e.min_x, grid.origin_x), c1 = cell_of(e.max_x, grid.origin_x);
@@ -110,7 +115,9 @@ void rebuild_triangle_index() {
             for (int64_t c = c0; c <= c1; ++c)
                 grid.cells[size_t(r * grid.columns + c)].push_back(
                     {e.min_x, e.min_y, e.max_x, e.max_y, i});
+        grid.tops.add(e.min_x, e.max_x, e.min_y);
     }
+    grid.tops.finish();
 
     const int64_t stride = grid.columns + 1;
     grid.entries_before.assign(size_t((grid.rows + 1) * stride), 0);
@@ -171,9 +178,18 @@ const std::vector<int32_t>& triangles_in_box(int64_t x0, int64_t y0, int64_t x1,
     return found.rising();
 }
 
+bool cell_triangles_may_reach(int64_t x0, int64_t x1, int64_t y1) {
+    return grid.columns > 0 && (!column_tops_used || grid.tops.highest_top(x0, x1) <= y1);
+}
+
+void use_column_tops(bool used) {
+    column_tops_used = used;
+}
+
 bool any_triangle_in_cells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TriangleVisit visit,
                            const void* context) {
-    if (grid.columns <= 0) return false;
+    // A box above every top of its columns meets no cell triangle's box.
+    if (!cell_triangles_may_reach(x0, x1, y1)) return false;
     const int64_t c0 = std::max<int64_t>(0, cell_of(x0, grid.origin_x));
     const int64_t c1 = std::min<int64_t>(grid.columns - 1, cell_of(x1, grid.origin_x));
     const int64_t r0 = std::max<int64_t>(0, cell_of(y0, grid.origin_y));

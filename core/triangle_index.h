@@ -40,6 +40,13 @@ bool triangles_may_meet_box(int64_t x0, int64_t y0, int64_t x1, int64_t y1);
 using TriangleVisit = bool (*)(const void* context, const IndexedTriangle& t);
 bool any_triangle_in_cells(int64_t x0, int64_t y0, int64_t x1, int64_t y1, TriangleVisit visit,
                            const void* context);
+// False when no triangle of the cells has its box reach into the columns
+// x0..x1 at or above the row y1 (y grows downwards): a box lying above the
+// ground meets none of them. Two look-ups; the triangles outside the cells
+// are not counted.
+bool cell_triangles_may_reach(int64_t x0, int64_t x1, int64_t y1);
+// The benches and tests switch that test off to compare the walk alone.
+void use_column_tops(bool used);
 // List positions, rising, of the triangles too big for the cells, which
 // every query must look at.
 const std::vector<int32_t>& triangles_outside_cells();

@@ -119,8 +119,9 @@ void pace_frame() {
                          pf::int_to_text(frame_elapsed_ms - frame_time_ms) + " minisekund";
 }
 
-// The window's close button, the window manager's close request and the
-// termination signals take End's way out, in the frame in which they arrive.
+// The window's close button, the window manager's close request, the
+// termination signals and a press of End however short take End's way out, in
+// the frame in which they arrive.
 void check_end_key() {
     if (!pf::key_pushed(KEY_END) && !pf::quit_requested()) return;
     pf::close_screen();
@@ -222,6 +223,12 @@ bool run_frame() {
         }
         // An exit taken inside a pass ends the frame there.
         if (pf::program_ended()) return false;
+        // A quit asked while the frame's work runs long: its loops have
+        // stopped, and what is left of the frame is not done.
+        if (pf::stop_for_quit()) {
+            check_end_key();
+            return false;
+        }
     }
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "core/exits.h"
 #include "core/images.h"
+#include "core/scan_codes.h"
 #include "core/snow.h"
 #include "core/world.h"
 
@@ -72,6 +73,8 @@ bool start_up() {
 
     for (const Service& service : SERVICES_BEFORE_SOUND)
         if (!open_or_end(service)) return false;
+    // A tap of End shorter than a frame still ends the game.
+    pf::quit_on_key(KEY_END);
     open_sound();
     for (const Service& service : SERVICES_AFTER_SOUND)
         if (!open_or_end(service)) return false;

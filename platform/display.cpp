@@ -35,6 +35,9 @@ struct Display {
     int height = 0;
     int frame_rate = 0;
     int flips = 0;
+    // OpenGL's glFinish, when the renderer draws through OpenGL.
+    void (*finish_gl)() = nullptr;
+    double held_area = 0;  // pixels handed over since the renderer last drew
 };
 
 Display display;
@@ -64,6 +67,10 @@ bool open_real(int width, int height, const std::string& title) {
     SDL_GetRendererOutputSize(display.renderer, &output_w, &output_h);
     if (output_w != width || output_h != height)
         SDL_RenderSetLogicalSize(display.renderer, width, height);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(display.renderer, &info) == 0 && info.name &&
+        SDL_strncmp(info.name, "opengl", 6) == 0)
+        display.finish_gl = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     SDL_ShowCursor(SDL_DISABLE);
     return true;
 }
@@ -111,6 +118,16 @@ uint32_t target_format() {
 }
 int flips() {
     return display.flips;
+}
+
+void note_drawn_area(double pixels) {
+    if (!display.renderer || display.back) return;  // the headless one draws at once
+    display.held_area += pixels;
+    if (display.held_area < 4.0 * display.width * display.height) return;
+    display.held_area = 0;
+    flush_quads();
+    SDL_RenderFlush(display.renderer);
+    if (display.finish_gl) display.finish_gl();
 }
 
 }  // namespace screen
@@ -240,6 +257,7 @@ void flip_buffers(int) {
     if (!display.renderer) return;
     screen::flush_quads();
     SDL_RenderPresent(display.renderer);
+    display.held_area = 0;
     ++display.flips;
     // Not cleared: what a flip leaves in the back buffer is undefined on
     // GPUs, but every frame starts by drawing the screen-sized sky over all
@@ -270,6 +288,8 @@ void close_screen() {
     display.height = 0;
     display.software = false;
     display.target_format = SDL_PIXELFORMAT_ABGR8888;
+    display.finish_gl = nullptr;
+    display.held_area = 0;
 }
 
 }  // namespace pf

@@ -11,6 +11,7 @@
 #include "platform/raster.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
+#include "platform/system.h"
 
 namespace pf {
 
@@ -45,7 +46,7 @@ bool current_clip(ClipArea& clip) {
 }
 
 void fill_rects(uint32_t colour) {
-    if (rects.empty()) return;
+    if (rects.empty() || stop_for_quit()) return;
     if (state.target == SCREEN_TARGET) {
         SDL_Renderer* renderer = screen::renderer_for_drawing();
         if (!renderer) return;
@@ -154,7 +155,7 @@ void plot(int x, int y, uint32_t colour) {
 
 void draw_text(int x, int y, const std::string& text, uint32_t colour, uint32_t background) {
     ClipArea clip;
-    if (!current_clip(clip) || text.empty()) return;
+    if (!current_clip(clip) || text.empty() || stop_for_quit()) return;
     if (!state.transparent_text) {
         rects.clear();
         raster_box(x, y, font_text_width(text), font_text_height(text), clip, rects);

@@ -10,20 +10,13 @@ namespace {
 
 bool queue_held = false;
 
-// The close button and the window manager's close request (Alt+F4) come as a
-// window event; SDL adds its quit event when the last window closes, and sends
-// one of its own for the signals when it holds them.
-bool asks_to_quit(const SDL_Event& event) {
-    return event.type == SDL_QUIT ||
-           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
-}
-
 }  // namespace
 
 bool hold_event_queue() {
     if (queue_held) return true;
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
     queue_held = true;
+    watch_events_for_quit();
     return true;
 }
 
@@ -31,7 +24,6 @@ void poll_events() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (asks_to_quit(event)) note_quit_event();
         keyboard_event(event);
         mouse_event(event);
     }
@@ -53,6 +45,7 @@ void input_release() {
     keyboard_release();
     mouse_release();
     if (queue_held) {
+        stop_watching_events();
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
         queue_held = false;
     }

@@ -47,6 +47,10 @@ struct HeadlessConfig {
     // SIGINT); left alone, it is closed with OK after some seconds. 0: boxes
     // close at once.
     int signal_while_box_open = 0;
+    // How often the long loops of a frame look for a quit request: after this
+    // many stop_for_quit checks; 0 never, so that every frame runs to its end;
+    // negative after every 20 ms of work, as the game does.
+    int quit_look_every_checks = 0;
 };
 
 void enable_headless(const HeadlessConfig& config);
@@ -82,6 +86,14 @@ void script_mouse_button(int button, bool down);
 void script_quit_event();
 // The window's close button or the window manager's close request (Alt+F4).
 void script_window_close();
+
+// Quit looks: the hook is called on the main thread at each look, before the
+// window's events come in (a test makes its request there); null: none.
+void on_quit_look(void (*hook)());
+// stop_for_quit calls counted for the looks (in a headless run that looks
+// after a count) and the looks taken, since set-up.
+int64_t quit_checks();
+int quit_looks();
 
 // Files: the n-th file rename from now fails (1: the next one), the ones
 // before and after it succeed; 0: none fails. Platform set-up clears it.

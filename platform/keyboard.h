@@ -9,6 +9,9 @@ namespace pf {
 constexpr int KEY_CODE_COUNT = 256;
 
 bool init_keyboard();
+// A press of this key counts as a quit request (quit_requested) from the moment
+// its event comes, however short it is and whatever the frame is doing.
+void quit_on_key(int code);
 // Takes the frame's snapshot of every key.
 void examine_keyboard();
 // Held in the snapshot. Unknown codes are never held.

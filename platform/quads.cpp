@@ -7,6 +7,7 @@
 // pieces (see quads_clip.h).
 #include "platform/quads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -19,6 +20,7 @@
 #include "platform/quads_clip.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
+#include "platform/system.h"
 
 namespace pf {
 
@@ -125,9 +127,13 @@ void flush_quads() {
             // judging the texture's orientation by two corners only: quarter
             // turns come out mirrored, and neighbouring terrain triangles
             // would show the wrong part of their texture. One call per
-            // triangle keeps every triangle its own mapping.
-            for (int i = 0; i + 3 <= count; i += 3)
+            // triangle keeps every triangle its own mapping. Each is drawn
+            // at once rather than at the flip, so that a quit is looked for
+            // between them.
+            for (int i = 0; i + 3 <= count && !stop_for_quit(); i += 3) {
                 SDL_RenderGeometry(renderer, batch.texture, &batch.vertices[i], 3, nullptr, 0);
+                SDL_RenderFlush(renderer);
+            }
         } else {
             SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), count, nullptr, 0);
         }
@@ -176,7 +182,7 @@ void end_quads() {
 void display_quad(int q, float x, float y, int alpha) {
     const Quad* quad = live_quad(q);
     SDL_Renderer* renderer = screen::renderer();
-    if (!quad || !renderer || alpha <= 0) return;
+    if (!quad || !renderer || alpha <= 0 || stop_for_quit()) return;
     Sprite* sprite = find_sprite(quad->sprite);
     if (!sprite) return;
     SDL_FPoint corner[4];
@@ -222,6 +228,16 @@ void display_quad(int q, float x, float y, int alpha) {
     };
     if (first) add(0, 1, 3);
     if (second) add(1, 2, 3);
+    float left = corner[0].x, right = left, top = corner[0].y, bottom = top;
+    for (const SDL_FPoint& c : corner) {
+        left = std::min(left, c.x), right = std::max(right, c.x);
+        top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    }
+    const double w = std::clamp<double>(right, 0, target.screen_width) -
+                     std::clamp<double>(left, 0, target.screen_width);
+    const double h = std::clamp<double>(bottom, 0, target.screen_height) -
+                     std::clamp<double>(top, 0, target.screen_height);
+    screen::note_drawn_area(w * h);
 }
 
 void rotate_quad(int q, int degrees, int relative) {

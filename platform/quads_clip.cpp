@@ -25,6 +25,16 @@ constexpr double LONGEST_PIECE_SIDE = 512;
 // ...and a triangle that would need more of them is cut on a grid of the
 // screen instead.
 constexpr double MOST_CELLS = 4096;
+// The software renderer walks every pixel of a piece's bounding box on the
+// screen, and pays about this many pixels' worth more for each piece.
+constexpr double PIECE_COST_PIXELS = 512;
+// Texel-line pieces of a mapping that is sheared (texel lines that cross at a
+// narrow angle) are long slivers across the screen, hundreds of them, whose
+// bounding boxes overlap many times. When they would cost more than this many
+// screens of boxes, the triangle is cut on the grid of the screen instead,
+// which costs about two like any screen-covering pair of triangles (an
+// upright quad over the screen counts two: each half's box is the screen).
+constexpr double MOST_SCREENS_OF_PIECES = 4;
 
 struct Box {
     double x0, y0, x1, y1;
@@ -314,6 +324,20 @@ void cut_at_screen(const Point corner[3], const SDL_Color& colour, const Triangl
     }
 }
 
+// What the pieces out[first...] cost the software renderer, in pixels of
+// their bounding boxes on the screen.
+double pieces_cost(const std::vector<SDL_Vertex>& out, size_t first, const TriangleTarget& target) {
+    double cost = 0;
+    for (size_t i = first; i + 3 <= out.size(); i += 3) {
+        const SDL_FPoint p[3] = {out[i].position, out[i + 1].position, out[i + 2].position};
+        const Box box = bounds(p, 3);
+        const double w = std::min<double>(box.x1, target.screen_width) - std::max(box.x0, 0.0);
+        const double h = std::min<double>(box.y1, target.screen_height) - std::max(box.y0, 0.0);
+        cost += (w < 0 || h < 0 ? 0 : (w + 1) * (h + 1)) + PIECE_COST_PIXELS;
+    }
+    return cost;
+}
+
 void cut_along_texels(const Point corner[3], const SDL_Color& colour, const TriangleTarget& target,
                       std::vector<SDL_Vertex>& out) {
     const int span_w = texel_span(target.texture_width, target);
@@ -355,6 +379,7 @@ void cut_along_texels(const Point corner[3], const SDL_Color& colour, const Tria
         return;
     }
 
+    const size_t first = out.size();
     const Cutter cutter{w, h};
     TexelPolygon triangle;
     for (int k = 0; k < 3; ++k) triangle.p[k] = Texel{corner[k].s, corner[k].t};
@@ -374,6 +399,11 @@ void cut_along_texels(const Point corner[3], const SDL_Color& colour, const Tria
                                      (i + 0.5) * across.step, (j + 0.5) * down.step};
             add_fan(points, piece.n, colour, target, texels, out);
         }
+    }
+    const double screen = double(target.screen_width) * target.screen_height;
+    if (pieces_cost(out, first, target) > MOST_SCREENS_OF_PIECES * screen) {
+        out.resize(first);
+        cut_at_screen(corner, colour, target, out);
     }
 }
 

@@ -30,6 +30,13 @@ bool software_renderer();
 uint32_t target_format();
 int flips();
 
+// A renderer that draws later than it is asked (a GPU's, OpenGL's software
+// rasteriser) is made to draw what it holds whenever it holds about four
+// screens' worth of pixels, so that the work of a long frame is done between
+// the looks for a quit and not all inside the flip. The area is the drawing's
+// rectangle on the screen, counted after it was handed over.
+void note_drawn_area(double pixels);
+
 // Implemented by the quads: draws the queued quads now.
 void flush_quads();
 // Implemented by the quads: forgets queued quads and quad textures' state.

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
 #include "platform/sprites.h"
+#include "platform/system.h"
 
 namespace pf {
 
@@ -24,7 +25,7 @@ void blit(int n, int x, int y, bool keyed) {
     if (!screen::active()) return;
     Sprite* sprite = find_sprite(n);
     SDL_Renderer* renderer = screen::renderer();
-    if (!sprite || !renderer) return;
+    if (!sprite || !renderer || stop_for_quit()) return;
     Picture& picture = sprite->picture;
     SDL_Rect source, target;
     if (!clip_to_screen(x, y, picture.width, picture.height, source, target)) return;
@@ -36,7 +37,12 @@ void blit(int n, int x, int y, bool keyed) {
     } else {
         texture = opaque_texture(picture, renderer);
     }
-    if (texture) SDL_RenderCopy(renderer, texture, &source, &target);
+    if (!texture) return;
+    SDL_RenderCopy(renderer, texture, &source, &target);
+    // Drawn now rather than at the flip, so that a quit is looked for between
+    // the pictures.
+    if (screen::software_renderer()) SDL_RenderFlush(renderer);
+    screen::note_drawn_area(double(target.w) * target.h);
 }
 
 }  // namespace

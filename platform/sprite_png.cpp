@@ -3,10 +3,6 @@
 #include "platform/sprite_png.h"
 
 #include <algorithm>
-#include <atomic>
-#include <sched.h>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "platform/files.h"
@@ -17,44 +13,20 @@
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
 #include "platform/sprites.h"
+#include "platform/workers.h"
 
 namespace pf {
 
 namespace {
 
-constexpr unsigned MAX_WORKERS = 8;
-
-// Runs job(0) to job(count - 1) on up to MAX_WORKERS threads, this one
-// included, and returns when all are done. Each job touches only its own
-// data. Should a thread not start, the others do its share.
-// The cores this process may run on: under taskset or a container's CPU
-// limit that is fewer than the machine has, and threads beyond them only
-// cost their start.
-unsigned usable_cores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(std::max(1, CPU_COUNT(&set)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
+// Runs job(0) to job(count - 1) on the worker pool, this thread included,
+// and returns when all are done. Each job touches only its own data.
 template <class Job>
 void run_side_by_side(size_t count, const Job& job) {
-    const unsigned cores = usable_cores();
-    const size_t workers = std::min<size_t>(std::min(cores, MAX_WORKERS), count);
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < count; i = next++) job(i);
-    };
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < workers; ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work();
-    for (std::thread& helper : helpers) helper.join();
+    run_on_workers(
+        int64_t(count),
+        [](void* context, int64_t i) { (*static_cast<const Job*>(context))(size_t(i)); },
+        const_cast<Job*>(&job));
 }
 
 Sprite* live_sprite(int n) {

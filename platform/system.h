@@ -15,5 +15,14 @@ bool program_ended();
 // The window's close button, the window manager's close request, SIGINT or
 // SIGTERM came since the set-up: the game should end as its End key ends it.
 bool quit_requested();
+// The long loops of a frame (the passes over the lists, the drawing) call this
+// at every step: true once the frame is to be abandoned for a quit request, and
+// from then on, so that the loop stops and its pass returns at once. Cheap:
+// only after every 20 ms of work does it look at the requests (letting the
+// window's events in on the main thread). The frame loop then takes End's way
+// out at the end of the phase.
+bool stop_for_quit();
+// What the loops were told, without a look.
+bool frame_abandoned();
 
 }  // namespace pf

@@ -1,12 +1,16 @@
 #include "platform/workers.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <sched.h>
 #include <thread>
 #include <vector>
+
+#include "platform/quit_request.h"
 
 namespace pf {
 
@@ -43,11 +47,11 @@ class Pool {
     }
 
     void run(int64_t n, void (*work)(void*, int64_t), void* context) {
-        if (begin(n, work, context)) finish();
+        if (begin(n, work, context, 0)) finish();
     }
 
-    void start_job(int64_t n, void (*work)(void*, int64_t), void* context) {
-        started_ = begin(n, work, context);
+    void start_job(int64_t n, void (*work)(void*, int64_t), void* context, int spare) {
+        started_ = begin(n, work, context, spare);
     }
 
     void finish_job() {
@@ -70,7 +74,7 @@ class Pool {
 
   private:
     // Hands the job to the threads; false when it was done here instead.
-    bool begin(int64_t n, void (*work)(void*, int64_t), void* context) {
+    bool begin(int64_t n, void (*work)(void*, int64_t), void* context, int spare) {
         finish_job();
         if (n <= 0) return false;
         if (size() <= 1 || n == 1) {
@@ -85,17 +89,30 @@ class Pool {
             items_ = n;
             next_.store(0, std::memory_order_relaxed);
             busy_ = int(threads_.size());
+            joined_ = 0;
+            admitted_ = spare <= 0 ? busy_ : std::max(0, busy_ - spare);
             ++job_;
         }
         wake_.notify_all();
         return true;
     }
 
-    // The caller takes part in what is left, then waits for the threads.
+    // The caller takes part in what is left, then waits for the threads,
+    // looking for a quit meanwhile: the main thread is the only one that
+    // lets the window's events in.
     void finish() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            admitted_ = int(threads_.size());
+        }
+        wake_.notify_all();
         take_items(work_, context_, items_);
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return busy_ == 0; });
+        while (!done_.wait_for(lock, std::chrono::milliseconds(10), [&] { return busy_ == 0; })) {
+            lock.unlock();
+            internal::look_for_quit_while_waiting();
+            lock.lock();
+        }
     }
 
     // A new thread counts the jobs handed out before it as seen: a pool
@@ -120,6 +137,13 @@ class Pool {
             wake_.wait(lock, [&] { return quit_ || job_ != seen; });
             if (quit_) return;
             seen = job_;
+            // Threads beyond those admitted wait until the caller finishes
+            // the job (and admits all), unless the items run out first.
+            const int ticket = joined_++;
+            wake_.wait(lock, [&] {
+                return quit_ || ticket < admitted_ ||
+                       next_.load(std::memory_order_relaxed) >= items_;
+            });
             void (*work)(void*, int64_t) = work_;
             void* context = context_;
             const int64_t n = items_;
@@ -138,6 +162,9 @@ class Pool {
     bool quit_ = false;
     uint64_t job_ = 0;
     int busy_ = 0;
+    // Of the threads, how many have taken up the job so far and how many may
+    // take items now.
+    int joined_ = 0, admitted_ = 0;
     void (*work_)(void*, int64_t) = nullptr;
     void* context_ = nullptr;
     int64_t items_ = 0;
@@ -160,8 +187,8 @@ void run_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* con
     pool.run(n, work, context);
 }
 
-void start_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context) {
-    pool.start_job(n, work, context);
+void start_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context, int spare) {
+    pool.start_job(n, work, context, spare);
 }
 
 void finish_workers() {

@@ -22,8 +22,11 @@ void run_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* con
 // calls must not touch what the caller does then. finish_workers() takes part
 // in what is left and returns when all calls have returned. One job at a
 // time: a later job, or stopping the pool, finishes this one first. With one
-// thread the calls are all made here, before it returns.
-void start_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context);
+// thread the calls are all made here, before it returns. `spare` of the
+// pool's threads keep out of the job until finish_workers, leaving their
+// cores to the caller's other work.
+void start_on_workers(int64_t n, void (*work)(void* context, int64_t i), void* context,
+                      int spare = 0);
 void finish_workers();
 // Stops and joins the pool's threads; the next job starts them again.
 void stop_workers();

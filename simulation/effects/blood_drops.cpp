@@ -4,7 +4,6 @@
 #include "simulation/effects/blood_drops.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +20,7 @@
 
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 #include "simulation/terrain/effect_contacts.h"
 #include "simulation/terrain/triangle_points.h"
 #include "simulation/world_margin.h"
@@ -70,15 +70,27 @@ bool lands_on(const TerrainPieceRecord& piece, float x, float y) {
            y + 1 > piece.y && touches_piece_ground(SPRITE_PROBE_BLOOD, x, y, piece);
 }
 
-// Every piece under the drop is stained; true when there was one.
+// Every piece under the drop is stained, in list order; true when there was
+// one. The piece grid hands over every piece whose box can hold the drop.
 bool stain_pieces(float x, float y) {
     bool landed = false;
-    reset_list(terrain_piece_list);
-    while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
-        if (!lands_on(*piece, x, y)) continue;
-        stain(*piece, x, y);
+    if (search_methods().triangle_points == SearchMethod::Plain) {
+        reset_list(terrain_piece_list);
+        while (TerrainPieceRecord* piece = next_element(terrain_piece_list)) {
+            if (!lands_on(*piece, x, y)) continue;
+            stain(*piece, x, y);
+            landed = true;
+        }
+        return landed;
+    }
+    const auto& pieces = indexed_pieces();
+    for (int32_t p : pieces_near_box(x, y, x + 1, y + 1)) {
+        if (!lands_on(*pieces[size_t(p)], x, y)) continue;
+        stain(*pieces[size_t(p)], x, y);
         landed = true;
     }
+    // Where the walk over the whole list leaves it.
+    select_last_element(terrain_piece_list);
     return landed;
 }
 
@@ -125,12 +137,11 @@ void foresee_landing(size_t i) {
     }
 }
 
-constexpr int64_t DROPS_PER_JOB = 32;
-
-void foresee_job(void*, int64_t job) {
-    const size_t end = std::min(drops_ahead.size(), size_t(job + 1) * DROPS_PER_JOB);
-    for (size_t i = size_t(job) * DROPS_PER_JOB; i < end; ++i) foresee_landing(i);
+void foresee(int64_t i) {
+    foresee_landing(size_t(i));
 }
+
+ForesightJob foresight_job{foresee, 32};
 
 // No stain can reach an image that a landing test reads.
 bool stains_stay_apart() {
@@ -158,12 +169,7 @@ void foresee_landings() {
     pf::make_solid_mask(SPRITE_PROBE_BLOOD);
     for (const BloodDropRecord& drop : blood_list) drops_ahead.push_back(&drop);
     landings_ahead.resize(drops_ahead.size());
-    const int64_t jobs = (int64_t(drops_ahead.size()) + DROPS_PER_JOB - 1) / DROPS_PER_JOB;
-    pf::run_on_workers(jobs, foresee_job, nullptr);
-}
-
-bool same_bits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    run_foresight(foresight_job, int64_t(drops_ahead.size()));
 }
 
 // The walk's visits come in list order, one per drop foreseen.
@@ -211,6 +217,7 @@ BloodAheadCounts blood_ahead_counts() {
 void update_blood() {
     if (blood_enabled != 1 || simulation_running != 1) return;
     prepare_triangle_points();
+    rebuild_piece_index();
     foresee_landings();
     keep_where(blood_list, step_drop);
     drops_ahead.clear();

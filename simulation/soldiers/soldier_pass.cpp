@@ -2,6 +2,8 @@
 // each soldier going through the steps of simulation/soldiers/soldier_steps.h. Two
 // tests here end the program: the mission won and the player killed. Either
 // exit ends the frame at once, so the pass returns the moment it takes one.
+#include "platform/system.h"
+
 #include "core/exits.h"
 #include "core/world.h"
 
@@ -43,6 +45,8 @@ void update_soldiers() {
 
     reset_list(soldier_list);
     while (SoldierRecord* soldier = next_element(soldier_list)) {
+        // A frame abandoned for a quit ends the pass.
+        if (pf::stop_for_quit()) return;
         // A walk or jump that nobody drives any more ends at frame 9.
         if (soldier->anim_frame == 9.0f) soldier->pose = POSE_STAND;
         request_move = 0;

@@ -8,7 +8,6 @@
 #include "simulation/soldiers/soldier_probes.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "platform/sprites.h"
@@ -230,10 +229,6 @@ std::vector<ProbesAhead> probes_ahead;
 size_t next_ahead = 0;
 ProbesAheadCounts ahead_counts;
 
-bool same_bits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
 // Runs on any thread: reads the grids and the masks, writes one answer.
 void foresee_probes(ProbesAhead& a) {
     for (int32_t& flag : a.flags) flag = 0;
@@ -241,14 +236,12 @@ void foresee_probes(ProbesAhead& a) {
     probe_terrain_pieces(a.x, a.y, a.view_x, a.view_y, a.flags);
 }
 
-// Soldiers go to the workers in runs of neighbours, so that two threads
-// seldom write neighbouring answers (which share cache lines).
-constexpr int64_t SOLDIERS_PER_JOB = 16;
-
-void foresee_job(void*, int64_t job) {
-    const size_t end = std::min(probes_ahead.size(), size_t(job + 1) * SOLDIERS_PER_JOB);
-    for (size_t i = size_t(job) * SOLDIERS_PER_JOB; i < end; ++i) foresee_probes(probes_ahead[i]);
+void foresee(int64_t i) {
+    foresee_probes(probes_ahead[size_t(i)]);
 }
+
+// Soldiers go to the workers in runs of neighbours.
+ForesightJob foresight_job{foresee, 16};
 
 // The foreseen flags when they hold for this soldier where he now stands.
 const ProbesAhead* foreseen_for(const SoldierRecord& soldier) {
@@ -279,8 +272,7 @@ SoldierProbesAhead::SoldierProbesAhead() {
         view_following(s, view_x, view_y);
     }
     next_ahead = 0;
-    const int64_t jobs = (int64_t(probes_ahead.size()) + SOLDIERS_PER_JOB - 1) / SOLDIERS_PER_JOB;
-    pf::run_on_workers(jobs, foresee_job, nullptr);
+    run_foresight(foresight_job, int64_t(probes_ahead.size()));
 }
 
 SoldierProbesAhead::~SoldierProbesAhead() {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "simulation/foresight.h"
+
 // 0 for each soldier before his probes, then only ever set to 1. They live
 // until the end of that soldier's update.
 extern int32_t on_ground;      // feet: no gravity, a jump is possible
@@ -39,7 +41,5 @@ struct SoldierProbesAhead {
 };
 // How many probes the walk took from the workers and how many it tested
 // itself while answers were there, since the start (for the tests).
-struct ProbesAheadCounts {
-    int64_t taken = 0, tested_in_walk = 0;
-};
+using ProbesAheadCounts = ForesightCounts;
 ProbesAheadCounts probes_ahead_counts();

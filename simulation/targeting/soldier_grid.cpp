@@ -19,23 +19,27 @@ std::vector<GridSpot> spots;
 std::unordered_map<uint64_t, std::vector<int32_t>> cells;
 std::vector<int32_t> found;
 
-bool placed(float x, float y) {
-    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < FAR_OUT && std::fabs(y) < FAR_OUT;
-}
-
 int64_t cell_of(double v) {
     return int64_t(std::floor(v / CELL));
 }
 
-uint64_t key(int64_t cx, int64_t cy) {
+}  // namespace
+
+bool in_soldier_cells(float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < FAR_OUT && std::fabs(y) < FAR_OUT;
+}
+
+uint64_t soldier_cell_key(int64_t cx, int64_t cy) {
     return (uint64_t(cx + (int64_t{1} << 31)) << 32) | uint64_t(cy + (int64_t{1} << 31));
 }
 
-uint64_t key_of(float x, float y) {
-    return key(cell_of(x), cell_of(y));
+uint64_t soldier_cell_key(float x, float y) {
+    return soldier_cell_key(cell_of(x), cell_of(y));
 }
 
-}  // namespace
+SoldierCells soldier_cells_within(double x, double y, double reach) {
+    return {cell_of(x - reach), cell_of(x + reach), cell_of(y - reach), cell_of(y + reach)};
+}
 
 void build_soldier_grid() {
     soldiers.clear();
@@ -45,7 +49,7 @@ void build_soldier_grid() {
         const int32_t i = int32_t(soldiers.size());
         soldiers.push_back(&s);
         spots.push_back({s.x, s.y, s.team});
-        if (placed(s.x, s.y)) cells[key_of(s.x, s.y)].push_back(i);
+        if (in_soldier_cells(s.x, s.y)) cells[soldier_cell_key(s.x, s.y)].push_back(i);
     }
 }
 
@@ -53,23 +57,22 @@ void soldier_moved_in_grid(int32_t i, float old_x, float old_y) {
     const SoldierRecord& s = *soldiers[size_t(i)];
     spots[size_t(i)].x = s.x;
     spots[size_t(i)].y = s.y;
-    const bool was = placed(old_x, old_y), is = placed(s.x, s.y);
-    if (was && is && key_of(old_x, old_y) == key_of(s.x, s.y)) return;
+    const bool was = in_soldier_cells(old_x, old_y), is = in_soldier_cells(s.x, s.y);
+    if (was && is && soldier_cell_key(old_x, old_y) == soldier_cell_key(s.x, s.y)) return;
     if (was) {
-        std::vector<int32_t>& cell = cells[key_of(old_x, old_y)];
+        std::vector<int32_t>& cell = cells[soldier_cell_key(old_x, old_y)];
         cell.erase(std::find(cell.begin(), cell.end(), i));
     }
-    if (is) cells[key_of(s.x, s.y)].push_back(i);
+    if (is) cells[soldier_cell_key(s.x, s.y)].push_back(i);
 }
 
 const std::vector<int32_t>& soldiers_near(float x, float y, float reach) {
     found.clear();
-    if (!placed(x, y)) return found;
-    const int64_t cx0 = cell_of(double(x) - reach), cx1 = cell_of(double(x) + reach);
-    const int64_t cy0 = cell_of(double(y) - reach), cy1 = cell_of(double(y) + reach);
-    for (int64_t cy = cy0; cy <= cy1; ++cy) {
-        for (int64_t cx = cx0; cx <= cx1; ++cx) {
-            const auto cell = cells.find(key(cx, cy));
+    if (!in_soldier_cells(x, y)) return found;
+    const SoldierCells near = soldier_cells_within(x, y, reach);
+    for (int64_t cy = near.y0; cy <= near.y1; ++cy) {
+        for (int64_t cx = near.x0; cx <= near.x1; ++cx) {
+            const auto cell = cells.find(soldier_cell_key(cx, cy));
             if (cell != cells.end())
                 found.insert(found.end(), cell->second.begin(), cell->second.end());
         }

@@ -28,3 +28,17 @@ struct GridSpot {
     int8_t team;
 };
 const GridSpot& grid_spot(int32_t i);
+
+// The grid's cells, squares of 1024 pixels named by a key, for the
+// targeting's foresight, which keeps cells of its own of the same kind.
+// Positions that are no number or too far out for any whole-pixel point to
+// reach are in no cell.
+bool in_soldier_cells(float x, float y);
+uint64_t soldier_cell_key(float x, float y);
+uint64_t soldier_cell_key(int64_t cx, int64_t cy);
+// The cells holding every point whose x and y both lie less than `reach`
+// from (x, y), by their column and row.
+struct SoldierCells {
+    int64_t x0, x1, y0, y1;
+};
+SoldierCells soldier_cells_within(double x, double y, double reach);

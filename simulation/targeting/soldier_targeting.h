@@ -9,12 +9,14 @@
 #pragma once
 #include <cstdint>
 
+#include "simulation/foresight.h"
+
 // With more than one worker thread (platform/workers.h) the game's way tests
 // the pass's sight lines on all of them before its walk; the walk takes
 // those answers and tests only the lines that were not foreseen. The counts
 // since the start, for the bench and the tests: answers taken, lines tested
 // in the walk, and passes whose foresight was made while the world was drawn.
-struct TargetingAheadCounts {
-    int64_t taken = 0, tested_in_walk = 0, foreseen_in_drawing = 0;
+struct TargetingAheadCounts : ForesightCounts {
+    int64_t foreseen_in_drawing = 0;
 };
 TargetingAheadCounts targeting_ahead_counts();

@@ -16,6 +16,10 @@
 
 #include "simulation/targeting/soldier_targeting.h"
 
+#include "rendering/world_drawing.h"
+
+#include "game/frame_loop.h"
+
 #include "tests/support/game_harness.h"
 #include "tests/support/world_hash.h"
 
@@ -93,7 +97,16 @@ struct Battle {
     int running_frames = 0;
 };
 
-Battle play(unsigned seed, int workers) {
+// A phase that breaks the rule of the frame: right after the drawing, while
+// the targeting's foresight holds what it read, every team-2 soldier is moved
+// 600 pixels to the right without an edit counted.
+void move_team_2_after_drawing(void (*phase)()) {
+    if (phase != draw_world) return;
+    for (SoldierRecord& s : soldier_list)
+        if (s.team == 2) s.x += 600;
+}
+
+Battle play(unsigned seed, int workers, int frames = FRAMES, PhaseObserver observer = nullptr) {
     Battle battle;
     pf::set_worker_count(workers);
     const std::string own = make_temp_folder();
@@ -111,7 +124,8 @@ Battle play(unsigned seed, int workers) {
         crowd_the_map(crowd);
         const TargetingAheadCounts before = targeting_ahead_counts();
         Input input(seed);
-        for (int frame = 0; frame < FRAMES; ++frame) {
+        observe_phases(observer);
+        for (int frame = 0; frame < frames; ++frame) {
             input.before_frame(frame);
             // The player's soldier is healed before each frame (in every run
             // alike), so that the battle goes on longer than he would last.
@@ -121,6 +135,7 @@ Battle play(unsigned seed, int workers) {
             if (!game.frame()) break;
             battle.hashes.push_back(world_hash());
         }
+        observe_phases(nullptr);
         battle.answers_taken = targeting_ahead_counts().taken - before.taken;
         battle.foreseen_in_drawing =
             targeting_ahead_counts().foreseen_in_drawing - before.foreseen_in_drawing;
@@ -153,5 +168,31 @@ TEST(WorkersBattle, OneTwoAndEightWorkersLeaveTheSameWorldAfterEveryFrame) {
         }
     }
 }
+
+#ifdef BELMORAK_CHECK_EDITS
+// The checking build stops at the first frame in which a unit the foresight
+// read changed without an edit, and names the phase.
+TEST(WorkersBattleDeathTest, UnitsMovedUnderTheForesightStopTheCheckingBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(play(11, 8, 3, move_team_2_after_drawing),
+                 "draw_world changed a soldier, helicopter or triangle that the targeting's "
+                 "foresight read");
+    EXPECT_DEATH(play(11, 2, 3, move_team_2_after_drawing), "draw_world changed");
+}
+#else
+// Why the checking build compares what the foresight read: a phase that moves
+// units under it without counting an edit makes the workers' world differ
+// from one thread's at once, and nothing else notices.
+TEST(WorkersBattle, UnitsMovedUnderTheForesightMakeTheWorkersDiffer) {
+    constexpr int FEW_FRAMES = 3;
+    const Battle one = play(11, 1, FEW_FRAMES, move_team_2_after_drawing);
+    ASSERT_EQ(one.hashes.size(), size_t(FEW_FRAMES));
+    for (int workers : {2, 8}) {
+        const Battle many = play(11, workers, FEW_FRAMES, move_team_2_after_drawing);
+        ASSERT_EQ(many.hashes.size(), one.hashes.size());
+        EXPECT_NE(many.hashes[0], one.hashes[0]) << workers << " workers";
+    }
+}
+#endif
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -54,6 +55,15 @@ Case full_hd(const char* name, Corner p1, Corner p2, Corner p3) {
     c.texels = 1024, c.screen_w = 1920, c.screen_h = 1080, c.clear_texels = 1024, c.alpha = 128;
     return c;
 }
+
+// Screen-covering wedges opening by three degrees: the texel lines cross at a
+// narrow angle, and the pieces along them would be hundreds of long slivers.
+const Case WEDGES[] = {
+    terrain("WedgeOfThreeDegreesTurned33", {-3444, -2229}, {3724, 2164}, {3484, 2533}),
+    terrain("WedgeOfThreeDegreesTurned100", {810, -4078}, {-433, 4237}, {-866, 4160}),
+    terrain("WedgeOfThreeDegreesTurned215", {3522, 2470}, {-3488, -2170}, {-3236, -2531}),
+    terrain("WedgeOfThreeDegreesTurned300OtherHalf", {-2021, 3699}, {2372, -3469}, {1990, -3689}),
+};
 
 const Case CASES[] = {
     terrain("FloorSmallEnoughToDrawAsItIs", {-300, -20}, {300, -20}, {-300, 150}),
@@ -236,9 +246,25 @@ TEST_P(BigTriangleTest, SeeThroughTriangleBlendsOnceEverywhere) {
     EXPECT_NE(blended, GREY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BigTriangleTest, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BigTriangleTest, ::testing::ValuesIn(CASES), case_name);
+INSTANTIATE_TEST_SUITE_P(Wedges, BigTriangleTest, ::testing::ValuesIn(WEDGES), case_name);
+
+// A sheared triangle over the screen costs about what the screen's pixels
+// cost: it reaches the renderer in a few pieces, not in slivers.
+class ShearedTriangleTest : public BigTriangleTest {};
+
+TEST_P(ShearedTriangleTest, ReachesTheRendererInFewPieces) {
+    const int64_t before = pf::quad_triangles_submitted();
+    draw(GetParam());
+    const int64_t pieces = pf::quad_triangles_submitted() - before;
+    EXPECT_GT(pieces, 0);
+    EXPECT_LE(pieces, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wedges, ShearedTriangleTest, ::testing::ValuesIn(WEDGES), case_name);
 
 }  // namespace

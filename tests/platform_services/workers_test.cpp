@@ -1,7 +1,9 @@
 #include "platform/workers.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -68,6 +70,26 @@ TEST_P(Workers, WhatComesNextFinishesAStartedJobFirst) {
     pf::start_on_workers(500, Counts::count, &fourth);
     pf::stop_workers();
     EXPECT_TRUE(fourth.each_once());
+}
+
+// Threads kept out of a started job take no item until the finish, which
+// lets them in; with every pool thread kept out, the caller's other work has
+// the cores alone. With one thread the job is done when it is started.
+TEST_P(Workers, ThreadsKeptOutWaitForTheFinish) {
+    for (int round = 0; round < 5; ++round) {
+        Counts counts(400);
+        pf::start_on_workers(400, Counts::count, &counts, pf::worker_count() - 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        int64_t taken = 0;
+        for (const std::atomic<int>& s : counts.seen) taken += s.load();
+        EXPECT_EQ(taken, pf::worker_count() == 1 ? 400 : 0) << "round " << round;
+        pf::finish_workers();
+        ASSERT_TRUE(counts.each_once()) << "round " << round;
+    }
+    Counts some_kept_out(2000);
+    pf::start_on_workers(2000, Counts::count, &some_kept_out, 1);
+    pf::finish_workers();
+    EXPECT_TRUE(some_kept_out.each_once());
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, Workers, ::testing::Values(1, 2, 8),
