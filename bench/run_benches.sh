@@ -19,7 +19,7 @@ display=${BENCH_DISPLAY:-:59}
 frames=${BENCH_FRAMES:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
-cmake --build "$build" -j3 --target bench_start_up bench_hostile_files bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits
+cmake --build "$build" -j3 --target bench_start_up bench_hostile_files bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits bench_quick_save bench_random_draw
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "== start-up, five fresh processes"
@@ -38,6 +38,10 @@ echo "== bullet pass"
 "$build/bench_bullet_pass"
 echo "== helicopter pass"
 "$build/bench_helicopter_pass"
+echo "== random draws"
+"$build/bench_random_draw"
+echo "== quick save and load"
+"$build/bench_quick_save"
 echo "== frame work, headless"
 "$build/bench_stress_map" --headless --frames "$frames"
 echo "== the battle, headless"
