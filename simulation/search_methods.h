@@ -30,7 +30,8 @@ struct SearchMethods {
     // bullet and rocket in full and walks the soldiers whole.
     SearchMethod helicopters = SearchMethod::Game;
     // The triangles around the points of effects and projectiles
-    // (simulation/terrain/triangle_points.h).
+    // (simulation/terrain/triangle_points.h), and the terrain pieces under
+    // blood drops and grenades, through the piece grid.
     SearchMethod triangle_points = SearchMethod::Game;
     // The computer soldiers' route search (simulation/routes/route_search.h).
     SearchMethod routes = SearchMethod::Game;

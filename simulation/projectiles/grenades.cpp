@@ -7,6 +7,7 @@
 
 #include "core/images.h"
 #include "core/numeric.h"
+#include "core/piece_index.h"
 #include "core/world.h"
 
 #include "geometry/geometry.h"
@@ -14,6 +15,7 @@
 #include "simulation/list_append.h"
 #include "simulation/passes.h"
 #include "simulation/projectiles/craters.h"
+#include "simulation/search_methods.h"
 #include "simulation/terrain/effect_contacts.h"
 #include "simulation/terrain/triangle_points.h"
 #include "simulation/world_margin.h"
@@ -38,13 +40,33 @@ bool touches_pixels(const GrenadeRecord& g, const TerrainPieceRecord& p) {
                                       to_int32(p.x + scroll_x), to_int32(p.y + scroll_y)) != 0;
 }
 
+bool plain_walk() {
+    return search_methods().triangle_points == SearchMethod::Plain;
+}
+
+// Every piece that may overlap the grenade's box, in list order: the piece
+// grid's candidates, or the whole list the plain way. Each is still tested
+// in full, and the list is left where the walk over it leaves it.
+template <class Visit>
+void visit_pieces_near(const GrenadeRecord& g, const Visit& visit) {
+    if (plain_walk()) {
+        reset_list(terrain_piece_list);
+        while (TerrainPieceRecord* p = next_element(terrain_piece_list)) visit(*p);
+        return;
+    }
+    const auto& pieces = indexed_pieces();
+    for (int32_t i : pieces_near_box(g.x, g.y, g.x + GRENADE_BOX, g.y + GRENADE_BOX))
+        visit(*pieces[size_t(i)]);
+    select_last_element(terrain_piece_list);
+}
+
 // Whether the grenade touches ground; water counts as ground. Every piece and
 // the triangles are asked.
 bool touches_ground(const GrenadeRecord& g) {
     bool contact = false;
-    reset_list(terrain_piece_list);
-    while (TerrainPieceRecord* p = next_element(terrain_piece_list))
-        if (box_overlaps(g, *p) && touches_pixels(g, *p)) contact = true;
+    visit_pieces_near(g, [&](const TerrainPieceRecord& p) {
+        if (box_overlaps(g, p) && touches_pixels(g, p)) contact = true;
+    });
     // A position (or a corner) that no int32 holds lies in no triangle.
     TrianglePoint point;
     point.valid = rounded_int32(g.x, point.x) && rounded_int32(g.y, point.y);
@@ -94,9 +116,9 @@ void explode(const GrenadeRecord& g) {
 
 // Whether or not the grenade touched their pixels.
 void hole_pieces_near(const GrenadeRecord& g) {
-    reset_list(terrain_piece_list);
-    while (TerrainPieceRecord* p = next_element(terrain_piece_list))
-        if (box_overlaps(g, *p)) cut_crater(*p, g.x - p->x, g.y - p->y, GRENADE_CRATER_RADIUS);
+    visit_pieces_near(g, [&](const TerrainPieceRecord& p) {
+        if (box_overlaps(g, p)) cut_crater(p, g.x - p.x, g.y - p.y, GRENADE_CRATER_RADIUS);
+    });
 }
 
 // False when the grenade ends in this step: it has holed the pieces near it.
@@ -123,5 +145,6 @@ bool step_grenade(GrenadeRecord& g) {
 void update_grenades() {
     if (simulation_running != 1) return;
     prepare_triangle_points();
+    rebuild_piece_index();
     keep_where(grenade_list, step_grenade);
 }

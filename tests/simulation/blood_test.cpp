@@ -16,6 +16,7 @@
 
 #include "simulation/effects/blood_drops.h"
 #include "simulation/passes.h"
+#include "simulation/search_methods.h"
 
 #include "game/quick_saves.h"
 
@@ -185,13 +186,15 @@ TEST_F(Blood, AStainThatMakesGroundOfAnotherPieceCountsForTheSameDrop) {
 
 // Whole frames of many drops over overlapping pieces of every shape, some
 // with odd boxes or ids, and triangles: the landings found ahead on several
-// threads leave the drops, the stains with their colours, the random draws
-// and the current piece and triangle of one thread, frame after frame.
+// threads, and the pieces found through the piece grid on one, leave the
+// drops, the stains with their colours, the random draws and the current
+// piece and triangle of the plain walk over every piece, frame after frame.
 TEST_F(Blood, AnyNumberOfWorkersGivesTheOneThreadDropsAndStains) {
     constexpr int IDS = 12, FRAMES = 12;
     constexpr float W = 1200, H = 800;
-    const auto run = [&](int workers) {
+    const auto run = [&](int workers, SearchMethod method = SearchMethod::Game) {
         pf::set_worker_count(workers);
+        set_search_methods({.triangle_points = method});
         clear_effects_world();
         RandomPieces r(7);
         for (int id = 1; id <= IDS; ++id) {
@@ -224,14 +227,24 @@ TEST_F(Blood, AnyNumberOfWorkersGivesTheOneThreadDropsAndStains) {
         std::vector<Pixel> stains;
         for (int id = 1; id <= IDS; ++id)
             for (const Pixel& p : marked_pixels(id + 3 * TERRAIN_IMAGE_BAND)) stains.push_back(p);
+        set_search_methods({});
         return std::make_pair(frames, stains);
     };
+    const auto plain = run(1, SearchMethod::Plain);
     const int64_t taken_before = blood_ahead_counts().taken;
     const auto one = run(1);
     const auto two = run(2);
     const auto eight = run(8);
     pf::set_worker_count(0);
     const int64_t taken = blood_ahead_counts().taken - taken_before;
+    for (int f = 0; f < FRAMES; ++f)
+        ASSERT_EQ(one.first[size_t(f)], plain.first[size_t(f)]) << "frame " << f << ", one thread";
+    ASSERT_EQ(one.second.size(), plain.second.size());
+    for (size_t i = 0; i < one.second.size(); ++i) {
+        EXPECT_EQ(one.second[i].x, plain.second[i].x);
+        EXPECT_EQ(one.second[i].y, plain.second[i].y);
+        EXPECT_EQ(one.second[i].colour, plain.second[i].colour);
+    }
     for (const auto* other : {&two, &eight}) {
         for (int f = 0; f < FRAMES; ++f)
             ASSERT_EQ(other->first[size_t(f)], one.first[size_t(f)]) << "frame " << f;
