@@ -1,8 +1,12 @@
 // What one terrain triangle that covers the whole screen costs to draw, per
-// material and for corners near and far around the view, next to what a
-// full-screen textured fill (the sky picture copied over the screen) costs on
-// the same renderer, and their ratio. Each frame draws one of the two and then
-// reads a pixel back, so that the renderer has really drawn it.
+// material and for corners near and far around the view and for wedges that
+// shear the texture, next to two full-screen textured fills on the same
+// renderer: the sky picture copied over the screen (a plain copy), and the
+// rock texture stretched over the screen as an upright quad at the solid
+// materials' alpha (the renderer's textured triangles over every pixel), with
+// the ratios to both and the pieces the triangle reached the renderer in.
+// Each frame draws one of them and then reads a pixel back, so that the
+// renderer has really drawn it.
 //
 // Headless (SDL's software renderer into memory, 1024 x 768 by default):
 //   build-rel/bench_screen_triangles
