@@ -451,6 +451,10 @@ struct Case {
     ListKind list;
     void (*build)(int n);
     std::vector<int> counts = {};  // empty: a quarter, half, all of the limit and twice it
+    // The pack holds the first piece's four pictures only, as a made map's
+    // may: the other pieces of that number find no pictures of their own and
+    // show the first one's.
+    bool one_pack = false;
 };
 
 const Case CASES[] = {
@@ -475,7 +479,11 @@ const Case CASES[] = {
     {"corpses-piled", ListKind::Corpses, corpses_piled},
     {"demo-map", ListKind::Triangles, [](int) { read_map_file("mapy\\demo"); }, {0}},
     {"covering-triangles", ListKind::Triangles, covering_triangles, {1, 10, 20, 100, 1000, 100000}},
-    {"pieces-shared-spot", ListKind::TerrainPieces, pieces_shared_spot, {TERRAIN_PIECE_LIMIT}},
+    {"pieces-shared-spot",
+     ListKind::TerrainPieces,
+     pieces_shared_spot,
+     {TERRAIN_PIECE_LIMIT},
+     true},
     {"pieces-distinct-spot", ListKind::TerrainPieces, pieces_distinct_spot, {TERRAIN_PIECE_LIMIT}},
     {"ladders-spot", ListKind::Ladders, ladders_spot, {LADDER_LIMIT}},
     {"mounted-guns-spot", ListKind::MountedGuns, guns_spot, {MOUNTED_GUN_LIMIT}},
@@ -500,12 +508,36 @@ uint64_t file_bytes(const std::string& name) {
     return error ? 0 : uint64_t(bytes);
 }
 
+// The map written with a pack of the first piece's pictures only: the pack
+// of the first piece alone, then the map with the pictures gone (the writer
+// puts a key-coloured dot for each), then the first pack in its place.
+bool write_with_one_pack() {
+    std::vector<TerrainPieceRecord> all;
+    for (const TerrainPieceRecord& p : terrain_piece_list) all.push_back(p);
+    if (all.empty()) return write_map_file(BASE);
+    clear_list(terrain_piece_list);
+    *add_element(terrain_piece_list) = all[0];
+    const std::string pak = pf::host_path(std::string(BASE) + ".pak");
+    bool written = write_map_file(BASE);
+    std::error_code error;
+    std::filesystem::copy_file(pak, pak + ".one", std::filesystem::copy_options::overwrite_existing,
+                               error);
+    written = written && !error;
+    clear_list(terrain_piece_list);
+    for (const TerrainPieceRecord& p : all) *add_element(terrain_piece_list) = p;
+    for (int layer = 1; layer <= 4; ++layer)
+        pf::free_sprite(int(all[0].piece_id) + layer * TERRAIN_IMAGE_BAND);
+    written = written && write_map_file(BASE);
+    std::filesystem::rename(pak + ".one", pak, error);
+    return written && !error;
+}
+
 void measure(const Case& c, int n, const Options& options) {
     const int frames = options.frames;
     c.build(n);
     const int32_t built = list_records(c.list);
     // The builder's view is the one the file keeps.
-    if (!write_map_file(BASE)) {
+    if (!(c.one_pack ? write_with_one_pack() : write_map_file(BASE))) {
         std::printf("  %-22s %8d: the map could not be written\n", c.name, n);
         return;
     }

@@ -30,7 +30,10 @@ enum class ListKind {
 constexpr int LIST_KINDS = 14;
 
 constexpr int32_t SOLDIER_LIMIT = 4000;
-constexpr int32_t HELICOPTER_LIMIT = 1000;
+// Helicopters crowded at one spot are drawn one over the other in full: a
+// filtered picture's edges are see-through, so none of them may be left out,
+// and 1000 took seconds a frame on a GPU renderer.
+constexpr int32_t HELICOPTER_LIMIT = 250;
 constexpr int32_t TRIANGLE_LIMIT = 100000;
 constexpr int32_t TERRAIN_PIECE_LIMIT = 3000;
 constexpr int32_t LADDER_LIMIT = 1000;

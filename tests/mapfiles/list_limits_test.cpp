@@ -104,7 +104,7 @@ const LimitCase CASES[] = {
      last_of(blood_list, &BloodDropRecord::x)},
     {"mounted_guns", "karabin", "karabin", 4, ListKind::MountedGuns, 1000, "karabiny maszynowe"_pl,
      last_of(mounted_gun_list, &MountedGunRecord::tilt)},
-    {"helicopters", "helikopter", "helikopter", 25, ListKind::Helicopters, 1000, "helikoptery"_pl,
+    {"helicopters", "helikopter", "helikopter", 25, ListKind::Helicopters, 250, "helikoptery"_pl,
      last_of(helicopter_list, &HelicopterRecord::x)},
     {"terrain_pieces", "teren", "teren", 5, ListKind::TerrainPieces, 3000, "kawałki terenu"_pl,
      last_of(terrain_piece_list, &TerrainPieceRecord::x)},
