@@ -4,7 +4,8 @@
 // case the bench times one whole frame, then starts the game again for each
 // way out (End tapped, the window's close, SDL's quit event, SIGTERM,
 // SIGINT), sends the request from another thread a second into the frame and
-// prints how long after it the frame was given up and the game ended.
+// prints how long after it the frame's loops were told to stop, and when the
+// game had ended (the screen closed and the platform released).
 //
 // Headless at 1920 x 1080 (SDL's software renderer into memory), looking for
 // quits by the clock as the game does:
@@ -25,6 +26,7 @@
 #include <unistd.h>
 
 #include "platform/headless.h"
+#include "platform/renderer_info.h"
 #include "platform/system.h"
 
 #include "core/scan_codes.h"
@@ -154,7 +156,9 @@ bool start(const Options& o) {
 
 void measure(const Case& c, const Options& o) {
     const int n = o.count > 0 ? o.count : c.count;
-    std::printf("%s (%d records):\n", c.name, n);
+    if (!start(o)) return;
+    std::printf("%s (%d records), renderer %s:\n", c.name, n, pf::renderer_info().name.c_str());
+    pf::shutdown_and_exit();
     if (o.whole) {
         if (!start(o)) return;
         c.build(n);
@@ -166,11 +170,16 @@ void measure(const Case& c, const Options& o) {
     for (const Way& way : WAYS) {
         if (!start(o)) return;
         c.build(n);
-        Clock::time_point sent{};
+        Clock::time_point sent{}, seen{};
+        // The sender also notes when the loops were told to stop: the rest
+        // is the exit itself (the screen closed, SDL's video quit).
         std::thread sender([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             sent = Clock::now();
             way.send();
+            while (!pf::frame_abandoned() && !pf::program_ended() && ms_since(sent) < 60000)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            seen = Clock::now();
         });
         const Clock::time_point t = Clock::now();
         const bool going = run_frame();
@@ -180,8 +189,10 @@ void measure(const Case& c, const Options& o) {
             std::printf("  %-12s: the frame ended before the request (%.0f ms)\n", way.name,
                         ms_between(t, ended));
         else
-            std::printf("  %-12s: frame given up %.0f ms into it, %.1f ms after the request\n",
-                        way.name, ms_between(t, ended), ms_between(sent, ended));
+            std::printf(
+                "  %-12s: frame given up %.0f ms into it, %.1f ms after the request; "
+                "the game ended %.1f ms after the request\n",
+                way.name, ms_between(t, seen), ms_between(sent, seen), ms_between(sent, ended));
         if (!pf::program_ended()) pf::shutdown_and_exit();
     }
 }
