@@ -120,9 +120,11 @@ TEST(NoDisplayProgram, ExitsWithAFailureCodeAndSaysErrorSprite) {
     const std::string folder = make_temp_folder();
     const std::string err = folder + "stderr.txt";
     // A program that wrongly goes on is stopped; its exit code is then 124.
+    // The exit code is the program's own: a sanitized build would turn the
+    // leaks of the system's graphics libraries into one of its own.
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "SDL_AUDIODRIVER=dummy timeout 60 '" +
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 60 '" +
         program.string() + "' > /dev/null 2> '" + err + "'";
     const int status = std::system(command.c_str());
     std::stringstream written;
