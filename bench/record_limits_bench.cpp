@@ -14,29 +14,41 @@
 // record at one spot in the middle of the view, where 100 soldiers of two
 // teams stand on a rock floor and see each other: the most a record costs.
 //
+// "spot" cases put every record at one and the same place, as a map made to
+// freeze the game would: triangles whose corners lie far around the view
+// (each covers the screen), pieces of one piece number or of many, ladders,
+// guns, pickups, soldiers and helicopters. Each line also gives the sizes of
+// the map's .dat and .pak files.
+//
 // Headless (SDL's dummy video driver, the software renderer into memory):
 //   build-rel/bench_record_limits
+// With the real renderer, in a window (under Xvfb: DISPLAY=:12):
+//   build-rel/bench_record_limits --real
 // Options: --case NAME (one case, or stress-map; default all), --counts
-// A,B,C (default: a quarter, half, all of the list's limit and twice it),
-// --frames N (default 5 after the first), --phases (the phases of the frames
-// after the first), --base FOLDER. Build:
+// A,B,C (default: a quarter, half, all of the list's limit and twice it; the
+// spot cases their own), --frames N (default 5 after the first), --phases
+// (the phases of the frames after the first), --plain (every draw drawn:
+// none that later draws hide is left out), --base FOLDER. Build:
 // cmake --build build-rel -j3 --target bench_record_limits.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/drawing.h"
 #include "platform/files.h"
+#include "platform/renderer_info.h"
 #include "platform/sprites.h"
 #include "platform/system.h"
 
 #include "core/images.h"
 #include "core/list_limits.h"
+#include "core/refused_pictures.h"
 #include "core/world.h"
 
 #include "mapfiles/map_file.h"
@@ -319,10 +331,126 @@ void corpses_piled(int n) {
     }
 }
 
+// [SECTION] one spot
+
+// The middle of the view of the spot cases.
+constexpr float SPOT_X = 8000, SPOT_Y = PILE_FLOOR_Y - 60;
+
+// n triangles whose corners lie thousands of pixels around the view, each
+// covering all of it, in turn of every material and a little apart.
+void covering_triangles(int n) {
+    empty_lists();
+    map_width = 16000, map_height = 3000;
+    for (int i = 0; i < n; ++i) {
+        TriangleRecord& t = *add_element(triangle_list);
+        const float dx = float(i % 13) * 7, dy = float(i % 11) * 5;
+        t.x1 = SPOT_X - 4000 + dx, t.y1 = SPOT_Y - 3000 + dy;
+        t.x2 = SPOT_X + 4000 - dy, t.y2 = SPOT_Y - 3000 + dx;
+        t.x3 = SPOT_X + dx - dy, t.y3 = SPOT_Y + 5000;
+        t.material = int8_t(1 + i % 10);
+    }
+    follow(SPOT_X, SPOT_Y);
+}
+
+// Four screen-sized pictures for a piece number: ground below a hill line,
+// key colour above it, so that none of them hides what lies behind it.
+void make_screen_piece_images(int id) {
+    const int w = screen_width, h = screen_height;
+    for (int layer = 1; layer <= 4; ++layer) {
+        const int image = id + layer * TERRAIN_IMAGE_BAND;
+        pf::create_sprite(image, w, h);
+        pf::set_sprite_transparent_colour(image, COLOUR_KEY_MAGENTA);
+        if (!pf::start_drawing(pf::sprite_output(image))) continue;
+        pf::draw_box(0, 0, w, h, COLOUR_KEY_MAGENTA);
+        for (int x = 0; x < w; x += 8) {
+            const int top = h / 2 + int(std::lround(std::sin(x / 90.0 + layer) * h / 6));
+            pf::draw_box(x, top, 8, h - top, pf::rgb(70 + layer * 30, 90, 40 + (x / 8) % 3 * 20));
+        }
+        pf::stop_drawing();
+    }
+}
+
+void pieces_shared_spot(int n) {
+    pile_ground(100);
+    make_screen_piece_images(1);
+    for (int i = 0; i < n; ++i) {
+        TerrainPieceRecord& p = *add_element(terrain_piece_list);
+        p.x = SPOT_X - float(screen_width) / 2, p.y = SPOT_Y - float(screen_height) / 2;
+        p.piece_id = 1, p.width = float(screen_width), p.height = float(screen_height);
+    }
+}
+
+// Every piece number, each with four pictures as large as one load takes
+// for all of them, the pieces all at one place.
+void pieces_distinct_spot(int n) {
+    pile_ground(100);
+    const int ids = std::min(n, MAX_PIECE_ID);
+    const int side = int(std::sqrt(double(LOAD_PIXEL_BUDGET) / (4.0 * std::max(ids, 1)))) & ~7;
+    for (int id = 1; id <= ids; ++id)
+        for (int layer = 1; layer <= 4; ++layer) {
+            const int image = id + layer * TERRAIN_IMAGE_BAND;
+            pf::create_sprite(image, side, side);
+            pf::set_sprite_transparent_colour(image, COLOUR_KEY_MAGENTA);
+            if (!pf::start_drawing(pf::sprite_output(image))) continue;
+            pf::draw_box(0, 0, side, side, COLOUR_KEY_MAGENTA);
+            pf::draw_box(0, side / 2 - (id + layer) % 17, side, side / 2,
+                         pf::rgb(60 + id % 50, 60 + layer * 30, 40 + id % 7 * 20));
+            pf::stop_drawing();
+        }
+    for (int i = 0; i < n; ++i) {
+        TerrainPieceRecord& p = *add_element(terrain_piece_list);
+        p.x = SPOT_X - float(side) / 2, p.y = SPOT_Y - float(side) / 2;
+        p.piece_id = float(1 + i % std::max(ids, 1)), p.width = p.height = float(side);
+    }
+}
+
+void ladders_spot(int n) {
+    pile_ground(100);
+    for (int i = 0; i < n; ++i) {
+        LadderRecord& l = *add_element(ladder_list);
+        l.x = SPOT_X, l.y = PILE_FLOOR_Y - 300, l.width = 40, l.height = 300;
+    }
+}
+
+void guns_spot(int n) {
+    pile_ground(100);
+    for (int i = 0; i < n; ++i) {
+        MountedGunRecord& g = *add_element(mounted_gun_list);
+        g.x = SPOT_X, g.y = PILE_FLOOR_Y - 20;
+    }
+}
+
+void pickups_spot(int n) {
+    pile_ground(100);
+    for (int i = 0; i < n; ++i) {
+        PickupRecord& p = *add_element(pickup_list);
+        p.x = SPOT_X, p.y = SPOT_Y, p.amount = 50, p.kind = int8_t(i % 2);
+    }
+}
+
+// Two teams at one place: every soldier sees every other.
+void soldiers_spot(int n) {
+    pile_ground(0);
+    for (int i = 0; i < n - 1; ++i)
+        add_soldier(SPOT_X, PILE_FLOOR_Y - 33, 1 + i % 2, numbered("Kupa", i));
+}
+
+void helicopters_spot(int n) {
+    pile_ground(100);
+    for (int i = 0; i < n; ++i) add_helicopter(SPOT_X - 128, PILE_FLOOR_Y - 600, i);
+}
+
+// The demo map's name made long; its records as the demo has them.
+void long_map_name(int n) {
+    read_map_file("mapy\\demo");
+    map_name = text(size_t(std::max(n, 0)), 'a');
+}
+
 struct Case {
     const char* name;
     ListKind list;
     void (*build)(int n);
+    std::vector<int> counts = {};  // empty: a quarter, half, all of the limit and twice it
 };
 
 const Case CASES[] = {
@@ -345,6 +473,16 @@ const Case CASES[] = {
     {"smoke-piled", ListKind::Smoke, smoke_piled},
     {"blood-piled", ListKind::Blood, blood_piled},
     {"corpses-piled", ListKind::Corpses, corpses_piled},
+    {"demo-map", ListKind::Triangles, [](int) { read_map_file("mapy\\demo"); }, {0}},
+    {"covering-triangles", ListKind::Triangles, covering_triangles, {1, 10, 20, 100, 1000, 100000}},
+    {"pieces-shared-spot", ListKind::TerrainPieces, pieces_shared_spot, {TERRAIN_PIECE_LIMIT}},
+    {"pieces-distinct-spot", ListKind::TerrainPieces, pieces_distinct_spot, {TERRAIN_PIECE_LIMIT}},
+    {"ladders-spot", ListKind::Ladders, ladders_spot, {LADDER_LIMIT}},
+    {"mounted-guns-spot", ListKind::MountedGuns, guns_spot, {MOUNTED_GUN_LIMIT}},
+    {"pickups-spot", ListKind::Pickups, pickups_spot, {1000, PICKUP_LIMIT}},
+    {"soldiers-spot", ListKind::Soldiers, soldiers_spot, {1000, SOLDIER_LIMIT}},
+    {"helicopters-spot", ListKind::Helicopters, helicopters_spot, {HELICOPTER_LIMIT}},
+    {"long-map-name", ListKind::Triangles, long_map_name, {10 << 20}},
 };
 
 // [SECTION] measuring
@@ -353,7 +491,14 @@ struct Options : bench::GameOptions {
     std::string only;
     std::vector<int> counts;
     bool phases = false;
+    bool plain = false;
 };
+
+uint64_t file_bytes(const std::string& name) {
+    std::error_code error;
+    const uintmax_t bytes = std::filesystem::file_size(pf::host_path(name), error);
+    return error ? 0 : uint64_t(bytes);
+}
 
 void measure(const Case& c, int n, const Options& options) {
     const int frames = options.frames;
@@ -364,6 +509,8 @@ void measure(const Case& c, int n, const Options& options) {
         std::printf("  %-22s %8d: the map could not be written\n", c.name, n);
         return;
     }
+    const uint64_t dat = file_bytes(std::string(BASE) + ".dat");
+    const uint64_t pak = file_bytes(std::string(BASE) + ".pak");
     status_message.clear();
     const Clock::time_point loading = Clock::now();
     read_map_file(BASE);
@@ -377,10 +524,10 @@ void measure(const Case& c, int n, const Options& options) {
     const bench::FrameRun after = going ? bench::run_frames(0, frames, {}) : bench::FrameRun{};
     const double n_after = std::max(1, after.frames);
     std::printf(
-        "  %-22s %7d written %7d loaded: load %7.1f ms, first frame %8.1f ms, then "
-        "%8.1f ms (simulation %8.1f, drawing %8.1f), worst %8.1f ms\n",
-        c.name, built, loaded, load_ms, first_ms, after.total_ms / n_after,
-        bench::phase_kind_ms(bench::SIMULATION) / n_after,
+        "  %-22s %7d written %7d loaded: .dat %9.1f KB, .pak %9.1f KB, load %7.1f ms, first frame "
+        "%8.1f ms, then %8.1f ms (simulation %8.1f, drawing %8.1f), worst %8.1f ms\n",
+        c.name, built, loaded, double(dat) / 1024, double(pak) / 1024, load_ms, first_ms,
+        after.total_ms / n_after, bench::phase_kind_ms(bench::SIMULATION) / n_after,
         bench::phase_kind_ms(bench::DRAWING) / n_after, after.worst_work_ms);
     if (!message.empty()) std::printf("      status line: \"%s\"\n", message.c_str());
     if (options.phases && after.frames > 0) bench::print_frame_run(after, 1.0);
@@ -430,6 +577,8 @@ Options read_options(int argc, char** argv) {
             o.only = argv[++i];
         else if (arg == "--phases")
             o.phases = true;
+        else if (arg == "--plain")
+            o.plain = true;
         else if (arg == "--counts" && i + 1 < argc)
             o.counts = read_counts(argv[++i]);
         else
@@ -442,14 +591,17 @@ Options read_options(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = read_options(argc, argv);
-    if (!bench::start_full_hd_game(false, options.base)) return 1;
-    std::printf("record counts at 1920 x 1080, headless; %d frames after the first\n",
-                options.frames);
+    if (!bench::start_full_hd_game(options.real, options.base)) return 1;
+    pf::set_draw_culling(!options.plain);
+    std::printf("record counts at 1920 x 1080, %s (%s), %s; %d frames after the first\n",
+                options.real ? "real renderer" : "headless", pf::renderer_info().name.c_str(),
+                options.plain ? "every draw drawn" : "hidden draws left out", options.frames);
     if (options.only.empty() || options.only == "stress-map") load_the_stress_map();
     for (const Case& c : CASES) {
         if (!options.only.empty() && options.only != c.name) continue;
         const int limit = list_limit(c.list);
         std::vector<int> counts = options.counts;
+        if (counts.empty()) counts = c.counts;
         if (counts.empty()) counts = {limit / 4, limit / 2, limit, 2 * limit};
         std::printf("%s (limit %d)\n", c.name, limit);
         for (int n : counts) {

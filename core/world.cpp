@@ -92,6 +92,8 @@ text followed_unit_name;
 int32_t screen_width, screen_height, screen_depth;
 int32_t mouse_button;
 int32_t press_start_x, press_start_y, press_start_frame;
+int32_t interface_press[3];
+int32_t button_held_before[3];
 
 // [SECTION] followed unit, status line, timing
 int32_t viewer_x, viewer_y;
@@ -227,6 +229,7 @@ void clear_world_model() {
     screen_width = screen_height = screen_depth = 0;
     mouse_button = 0;
     press_start_x = press_start_y = press_start_frame = 0;
+    for (int b = 0; b < 3; ++b) interface_press[b] = button_held_before[b] = 0;
 
     viewer_x = viewer_y = 0;
     viewer_health = viewer_team = viewer_rockets = viewer_guided_missiles = viewer_grenades = 0;

@@ -119,6 +119,13 @@ extern int32_t mouse_button;  // 0 none, 1 left held, 2 right held
 // the frame in which mouse_button took its value (a change from one button
 // to the other starts a new press).
 extern int32_t press_start_x, press_start_y, press_start_frame;
+// Per button (index 1 left, 2 right): 1 while that button is held in a press
+// that began on a widget of the editor or while the menu was open. Such a
+// press works the interface and is no trigger pull of the player's soldier or
+// helicopter until the button is released.
+extern int32_t interface_press[3];
+// Per button: held at the last sampling, to tell where a press began.
+extern int32_t button_held_before[3];
 
 // [SECTION] followed unit, status line, timing
 extern int32_t viewer_x, viewer_y;  // soldier x + 12, y + 15; helicopter x + 128, y + 128

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -13,6 +14,7 @@ void editor_save_map() {
     if (refuse_unsafe_file_name(map_name)) return;
     const bool saved = write_map_file_into("mapy", "mapy\\" + map_name);
     rescan_file_lists();
-    status_message =
-        std::string(saved ? "Zapisałem mape nazwą "_pl : "Nie zapisałem mapy nazwą "_pl) + map_name;
+    say_confirmation(
+        std::string(saved ? "Zapisałem mape nazwą "_pl : "Nie zapisałem mapy nazwą "_pl) +
+        map_name);
 }

@@ -1,3 +1,4 @@
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -13,5 +14,5 @@ void start_new_map() {
     scroll_x = 0;
     scroll_y = 0;
     free_camera = 1;
-    status_message = "Mapa czysta i gotowa do edycji"_pl;
+    say_confirmation(text("Mapa czysta i gotowa do edycji"_pl));
 }

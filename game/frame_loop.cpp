@@ -22,6 +22,7 @@
 #include "rendering/world_drawing.h"
 
 #include "menu/menu.h"
+#include "menu/widgets.h"
 
 #include "editor/editor.h"
 
@@ -85,7 +86,9 @@ void find_viewer() {
 }
 
 // Right wins when both buttons are held. The widgets that a press may act
-// on are told by where it began.
+// on are told by where it began, and so is whether it pulls a trigger: the
+// world's passes run before the menu and the editor test their widgets, so a
+// press is judged here, on the widgets the editor drew in the last frame.
 void sample_mouse_buttons() {
     const int32_t before = mouse_button;
     mouse_button = 0;
@@ -95,6 +98,16 @@ void sample_mouse_buttons() {
         press_start_x = mouse_x;
         press_start_y = mouse_y;
         press_start_frame = frame_counter;
+    }
+    const bool on_interface =
+        menu_state == 1 || (editor_mode == 1 && mouse_over_widget_before_editor());
+    for (int button = 1; button <= 2; ++button) {
+        const bool held = pf::is_mouse_button_down(button);
+        if (!held)
+            interface_press[button] = 0;
+        else if (button_held_before[button] == 0)
+            interface_press[button] = on_interface ? 1 : 0;
+        button_held_before[button] = held ? 1 : 0;
     }
 }
 

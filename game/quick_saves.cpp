@@ -17,7 +17,7 @@ const char* const QUICKSAVE = "save\\quicksave";
 void quick_save() {
     const bool saved = write_map_file_into("save", QUICKSAVE);
     rescan_file_lists();
-    status_message = saved ? "Zapisano quicksave"_pl : "Nie udało się zapisać quicksave"_pl;
+    say_confirmation(text(saved ? "Zapisano quicksave"_pl : "Nie udało się zapisać quicksave"_pl));
 }
 
 // A missing quick save is reported and changes nothing, the snow included;
@@ -26,9 +26,12 @@ void quick_load() {
     const bool loaded = read_map_file(QUICKSAVE);
     rescan_file_lists();
     if (!loaded) {
-        status_message = "Nie ma zapisu quicksave"_pl;
+        say_confirmation(text("Nie ma zapisu quicksave"_pl));
         return;
     }
-    say_with_note("Wyczytano quicksave", last_load_note);
+    if (last_load_note.empty())
+        say_confirmation("Wyczytano quicksave");
+    else
+        say_with_note("Wyczytano quicksave", last_load_note);
     if (snow_enabled == 1) spread_snow_after_quick_load();
 }

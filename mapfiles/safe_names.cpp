@@ -5,6 +5,7 @@
 
 #include "platform/encoding.h"
 
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -20,6 +21,7 @@ bool is_safe_file_name(const text& name) {
 
 bool refuse_unsafe_file_name(const text& name) {
     if (is_safe_file_name(name)) return false;
-    status_message = std::string("Niedozwolona nazwa pliku: "_pl) + name;
+    // Said by a save, a deletion or a map save the player asked for.
+    say_confirmation(std::string("Niedozwolona nazwa pliku: "_pl) + name);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 
 #include "core/snow.h"
+#include "core/status_note.h"
 #include "core/texts.h"
 #include "core/world.h"
 
@@ -68,14 +69,14 @@ void panel_load() {
     const bool loaded = !name.empty() && is_safe_file_name(name) && read_map_file("save\\" + name);
     rescan_file_lists();
     close_panels_and_resume();
-    if (!loaded && !name.empty()) status_message = std::string("Nie ma zapisu "_pl) + name;
+    if (!loaded && !name.empty()) say_confirmation(std::string("Nie ma zapisu "_pl) + name);
     if (snow_enabled == 1) spread_snow_around_view();
 }
 
 bool panel_save() {
     resolve_save_name();
     if (dialog_file_name.empty()) {
-        status_message = "Nie udało się zapisać gry"_pl;
+        say_confirmation(text("Nie udało się zapisać gry"_pl));
         close_panels_and_resume();
         return true;
     }
@@ -87,7 +88,7 @@ bool panel_save() {
     const bool saved = write_map_file_into("save", "save\\" + name);
     rescan_file_lists();
     close_panels_and_resume();
-    if (!saved) status_message = std::string("Nie udało się zapisać gry "_pl) + name;
+    if (!saved) say_confirmation(std::string("Nie udało się zapisać gry "_pl) + name);
     return true;
 }
 

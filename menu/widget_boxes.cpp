@@ -27,12 +27,24 @@ void start_widget_frame() {
     this_frame.clear();
 }
 
-bool mouse_over_widget() {
-    for (const Box& b : last_frame)
+namespace {
+
+bool mouse_over_any(const std::vector<Box>& boxes) {
+    for (const Box& b : boxes)
         if (int64_t(b.x) <= mouse_x && mouse_x <= int64_t(b.x) + b.width &&
             int64_t(b.y) <= mouse_y && mouse_y <= int64_t(b.y) + b.height)
             return true;
     return false;
+}
+
+}  // namespace
+
+bool mouse_over_widget() {
+    return mouse_over_any(last_frame);
+}
+
+bool mouse_over_widget_before_editor() {
+    return mouse_over_any(this_frame);
 }
 
 void reset_widget_kit() {

@@ -140,6 +140,9 @@ void note_widget_box(int x, int y, int width, int height);
 void start_widget_frame();
 // The mouse on or inside a box noted in the previous frame.
 bool mouse_over_widget();
+// The same, asked before the editor's turn in a frame has started the
+// widget frame: the boxes noted since then are the previous frame's.
+bool mouse_over_widget_before_editor();
 // No box noted and an empty edit buffer, as at start-up: the first frame of a
 // new start guards nothing that the last one drew.
 void reset_widget_kit();

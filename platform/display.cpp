@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -44,6 +45,36 @@ Display display;
 
 bool headless_fails(Service service) {
     return headless() && internal::headless_config().fail[int(service)];
+}
+
+// Whether SDL_VIDEODRIVER (a driver name, or several separated by commas)
+// names the driver.
+bool driver_asked_for(std::string_view driver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked) return false;
+    std::string_view rest(asked);
+    while (!rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        if (name.size() == driver.size() &&
+            SDL_strncasecmp(name.data(), driver.data(), driver.size()) == 0)
+            return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+// Without a display SDL falls back on a driver that shows nothing, and the
+// game would play on unseen; that is a display that failed to open, unless
+// the user asked for that driver by name.
+bool shows_nothing_unasked() {
+    if (headless()) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    for (std::string_view unseen : {"offscreen", "dummy"})
+        if (SDL_strcasecmp(driver, unseen.data()) == 0) return !driver_asked_for(unseen);
+    return false;
 }
 
 bool open_headless(int width, int height, const std::string& title) {
@@ -120,12 +151,16 @@ int flips() {
     return display.flips;
 }
 
-void note_drawn_area(double pixels) {
-    if (!display.renderer || display.back) return;  // the headless one draws at once
+bool drawn_area_due(double pixels) {
+    if (!display.renderer || display.back) return false;  // the headless one draws at once
     display.held_area += pixels;
-    if (display.held_area < 4.0 * display.width * display.height) return;
+    if (display.held_area < 4.0 * display.width * display.height) return false;
     display.held_area = 0;
-    flush_quads();
+    return true;
+}
+
+void draw_what_was_sent() {
+    if (!display.renderer) return;
     SDL_RenderFlush(display.renderer);
     if (display.finish_gl) display.finish_gl();
 }
@@ -168,6 +203,7 @@ bool init_display() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         display.video = true;
     }
+    if (shows_nothing_unasked()) return false;
     // Without the font service texts draw nothing; the display still works.
     if (!display.font_service) display.font_service = TTF_Init() == 0;
     return true;
@@ -240,6 +276,10 @@ bool open_screen(int width, int height, int, const std::string& title) {
     }
     clear_back_buffer();
     return true;
+}
+
+std::string screen_title() {
+    return display.window ? utf8_to_cp1250(SDL_GetWindowTitle(display.window)) : std::string();
 }
 
 bool screen_is_open() {

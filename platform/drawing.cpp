@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/font.h"
 #include "platform/graphics_parts.h"
 #include "platform/headless.h"
@@ -48,15 +49,13 @@ bool current_clip(ClipArea& clip) {
 void fill_rects(uint32_t colour) {
     if (rects.empty() || stop_for_quit()) return;
     if (state.target == SCREEN_TARGET) {
-        SDL_Renderer* renderer = screen::renderer_for_drawing();
-        if (!renderer) return;
+        if (!screen::renderer()) return;
         screen_rects.resize(rects.size());
         for (size_t i = 0; i < rects.size(); ++i)
             screen_rects[i] = SDL_Rect{rects[i].x, rects[i].y, rects[i].w, rects[i].h};
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, Uint8(colour), Uint8(colour >> 8), Uint8(colour >> 16),
-                               255);
-        SDL_RenderFillRects(renderer, screen_rects.data(), int(screen_rects.size()));
+        // Queued with the sprite copies and quads, so that what later opaque
+        // draws hide is left out.
+        screen::queue_rects(screen_rects.data(), int(screen_rects.size()), colour);
         return;
     }
     Sprite* sprite = find_sprite(state.target);

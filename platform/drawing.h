@@ -33,6 +33,12 @@ void draw_text(int x, int y, const std::string& text, uint32_t colour, uint32_t 
 int text_width(const std::string& text);
 int text_height(const std::string& text);
 
+// For the tests and the benches: whether draws on the back buffer that later
+// opaque draws of the frame hide, or that come again exactly, are left out
+// (on after graphics set-up), and how many were left out since set-up.
+void set_draw_culling(bool on);
+int64_t culled_draws();
+
 constexpr uint32_t rgb(int r, int g, int b) {
     return uint32_t(r & 255) + uint32_t(g & 255) * 256u + uint32_t(b & 255) * 65536u;
 }

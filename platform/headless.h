@@ -57,6 +57,12 @@ void enable_headless(const HeadlessConfig& config);
 void disable_headless();
 bool headless();
 
+// Outside the headless mode: the video driver SDL takes from the next
+// platform set-up on, as if it had chosen it itself, the way it falls back on
+// one when no display can be opened; SDL_VIDEODRIVER is neither read nor set
+// for it. Empty: SDL chooses.
+void force_video_driver(const std::string& driver);
+
 // Clock.
 void advance_clock(uint32_t ms);
 // Every following flip costs this many milliseconds of the headless clock
@@ -135,6 +141,8 @@ int flip_count();
 // draw_text calls that reached the back buffer since the program started:
 // what a picture cannot show, the texts drawn wholly off the screen, counts.
 int screen_text_draws();
+// The open screen's window title, Windows-1250; empty without a screen.
+std::string screen_title();
 // Writes the back buffer as PNG (any mode), for screenshots.
 bool save_screen_png(const std::string& host_file);
 

@@ -94,8 +94,11 @@ SDL_Texture* opaque_texture(Picture& picture, SDL_Renderer* renderer) {
     // In the target's own format the renderer copies rows as they are; the
     // conversion is paid once per upload, not once per pixel drawn.
     const uint32_t format = screen::target_format();
+    const bool fresh = !copy.texture;
     if (!ensure_texture(copy, picture, renderer, SDL_BLENDMODE_NONE, format)) return nullptr;
     if (!copy.stale.empty()) {
+        // Queued draws must show the texture as it was when they were queued.
+        if (!fresh) screen::flush_quads();
         const PixelRegion& r = copy.stale;
         const int w = r.x1 - r.x0, h = r.y1 - r.y0;
         SDL_Rect rect{r.x0, r.y0, w, h};
@@ -116,9 +119,11 @@ SDL_Texture* opaque_texture(Picture& picture, SDL_Renderer* renderer) {
 
 SDL_Texture* keyed_texture(Picture& picture, SDL_Renderer* renderer, uint32_t key_colour) {
     GpuCopy& copy = picture.keyed;
+    const bool fresh = !copy.texture;
     if (!ensure_texture(copy, picture, renderer, SDL_BLENDMODE_BLEND, SDL_PIXELFORMAT_ABGR8888))
         return nullptr;
     if (!copy.stale.empty()) {
+        if (!fresh) screen::flush_quads();
         // Kept between uploads: a refresh costs no allocation once it has grown.
         static std::vector<uint32_t> texels;
         const PixelRegion& r = copy.stale;
@@ -136,6 +141,7 @@ SDL_Texture* keyed_texture(Picture& picture, SDL_Renderer* renderer, uint32_t ke
 void set_copy_scale(GpuCopy& copy, SDL_Renderer* renderer, SDL_ScaleMode scale) {
     if (!copy.texture || copy.scale == scale) return;
     // Queued draws read the texture's sampling when they run.
+    screen::flush_quads();
     SDL_RenderFlush(renderer);
     SDL_SetTextureScaleMode(copy.texture, scale);
     copy.scale = scale;

@@ -1,8 +1,8 @@
 // Textured quads on the sprites' keyed textures, drawn as two triangles each
-// with SDL_RenderGeometry. Consecutive quads on one texture are queued and go
-// to the renderer together (see flush_quads for SDL's software renderer); any
-// other drawing on the back buffer first lets the queue land, so the
-// program's drawing order holds exactly. Triangles wholly off the screen are
+// with SDL_RenderGeometry. Their triangles join the back buffer's draw queue
+// (draw_queue.h) with the sprite copies and filled rectangles; any other
+// drawing on the back buffer first lets the queue land, so the program's
+// drawing order holds exactly. Triangles wholly off the screen are
 // left out, and those the renderer could not draw as they are go to it in
 // pieces (see quads_clip.h).
 #include "platform/quads.h"
@@ -13,6 +13,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/draw_queue.h"
 #include "platform/graphics_parts.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
@@ -37,13 +38,9 @@ struct Quad {
     int angle = 0;  // accumulated, whole degrees in [0, 360)
 };
 
-struct Batch {
-    SDL_Texture* texture = nullptr;
-    std::vector<SDL_Vertex> vertices;
-};
-
 NumberedStore<Quad> quads;
-Batch batch;
+// The pieces of one quad's triangle on their way to the draw queue.
+std::vector<SDL_Vertex> pieces;
 bool bilinear = false;
 // Kept as given; every quad is drawn with source-alpha blending.
 int blend_source = 0;
@@ -117,33 +114,11 @@ bool clockwise(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
 namespace screen {
 
 void flush_quads() {
-    if (batch.vertices.empty()) return;
-    if (SDL_Renderer* renderer = screen::renderer()) {
-        const int count = int(batch.vertices.size());
-        submitted += count / 3;
-        if (screen::software_renderer()) {
-            // SDL's software renderer takes two triangles of one call that
-            // share an edge and form an upright rectangle for a plain copy,
-            // judging the texture's orientation by two corners only: quarter
-            // turns come out mirrored, and neighbouring terrain triangles
-            // would show the wrong part of their texture. One call per
-            // triangle keeps every triangle its own mapping. Each is drawn
-            // at once rather than at the flip, so that a quit is looked for
-            // between them.
-            for (int i = 0; i + 3 <= count && !stop_for_quit(); i += 3) {
-                SDL_RenderGeometry(renderer, batch.texture, &batch.vertices[i], 3, nullptr, 0);
-                SDL_RenderFlush(renderer);
-            }
-        } else {
-            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), count, nullptr, 0);
-        }
-    }
-    batch.vertices.clear();
+    flush_draws();
 }
 
 void drop_queued_quads() {
-    batch.vertices.clear();
-    batch.texture = nullptr;
+    drop_draws();
 }
 
 }  // namespace screen
@@ -214,9 +189,16 @@ void display_quad(int q, float x, float y, int alpha) {
                                   : keyed_texture(picture, renderer, sprite->key_colour);
     if (!texture) return;
     const SDL_ScaleMode scale = bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    if (copy.scale != scale || batch.texture != texture) screen::flush_quads();
     set_copy_scale(copy, renderer, scale);
-    batch.texture = texture;
+    // An opaque copy writes what it shows whatever lay under it; a keyed one
+    // at full alpha, sampled texel by texel from a picture without partly
+    // transparent pixels, writes an opaque texel or leaves the pixel. SDL's
+    // software renderer samples a triangle's texels one by one whatever the
+    // scale mode.
+    screen::DrawEffect effect;
+    effect.covers = opaque;
+    const bool texel_by_texel = scale == SDL_ScaleModeNearest || screen::software_renderer();
+    effect.binary = opaque || (alpha >= 255 && texel_by_texel && sprite_alpha_is_binary(*sprite));
 
     const SDL_Color colour{255, 255, 255, Uint8(alpha > 255 ? 255 : alpha)};
     static constexpr SDL_FPoint TEXTURE_CORNER[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -224,20 +206,20 @@ void display_quad(int q, float x, float y, int alpha) {
         const SDL_Vertex triangle[3] = {{corner[a], colour, TEXTURE_CORNER[a]},
                                         {corner[b], colour, TEXTURE_CORNER[b]},
                                         {corner[c], colour, TEXTURE_CORNER[c]}};
-        add_screen_triangle(triangle, target, batch.vertices);
+        pieces.clear();
+        add_screen_triangle(triangle, target, pieces);
+        submitted += int64_t(pieces.size() / 3);
+        // The first of a convex quad's two triangles is followed by the
+        // other: from it on, the queue knows the whole quad drawn.
+        const bool whole_quad = a == 0 && second && clockwise(corner[0], corner[1], corner[2]) &&
+                                clockwise(corner[0], corner[2], corner[3]);
+        const SDL_FPoint polygon[4] = {corner[0], corner[1], corner[2], corner[3]};
+        const SDL_FPoint own[3] = {corner[a], corner[b], corner[c]};
+        screen::queue_triangles(texture, pieces.data(), int(pieces.size()),
+                                whole_quad ? polygon : own, whole_quad ? 4 : 3, effect);
     };
     if (first) add(0, 1, 3);
     if (second) add(1, 2, 3);
-    float left = corner[0].x, right = left, top = corner[0].y, bottom = top;
-    for (const SDL_FPoint& c : corner) {
-        left = std::min(left, c.x), right = std::max(right, c.x);
-        top = std::min(top, c.y), bottom = std::max(bottom, c.y);
-    }
-    const double w = std::clamp<double>(right, 0, target.screen_width) -
-                     std::clamp<double>(left, 0, target.screen_width);
-    const double h = std::clamp<double>(bottom, 0, target.screen_height) -
-                     std::clamp<double>(top, 0, target.screen_height);
-    screen::note_drawn_area(w * h);
 }
 
 void rotate_quad(int q, int degrees, int relative) {
@@ -291,6 +273,7 @@ void set_quad_off_screen_drop(bool on) {
 // Quads live as long as the graphics set-up.
 void release_quads() {
     screen::drop_queued_quads();
+    release_draw_queue();
     quads.clear();
     bilinear = false;
     submitted = 0;

@@ -26,9 +26,9 @@ void transform_quad(int q, float x1, float y1, float z1, float x2, float y2, flo
                     float y3, float z3, float x4, float y4, float z4);
 void set_quad_blending(int source, int destination);
 
-// For the tests: the triangles handed to the renderer since graphics set-up
-// (a cut triangle counts its pieces), and whether triangles wholly off the
-// screen are left out before they reach it (on after set-up).
+// For the tests: the triangles queued for the renderer since graphics set-up
+// (a cut triangle counts its pieces; those that later draws hide count too), and whether triangles
+// wholly off the screen are left out before they reach it (on after set-up).
 int64_t quad_triangles_submitted();
 void set_quad_off_screen_drop(bool on);
 // For the tests: whether a fully shown picture at full alpha is drawn through

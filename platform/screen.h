@@ -34,8 +34,10 @@ int flips();
 // rasteriser) is made to draw what it holds whenever it holds about four
 // screens' worth of pixels, so that the work of a long frame is done between
 // the looks for a quit and not all inside the flip. The area is the drawing's
-// rectangle on the screen, counted after it was handed over.
-void note_drawn_area(double pixels);
+// rectangle on the screen, counted after it was handed over: true when the
+// renderer is to draw what it holds now (draw_what_was_sent).
+bool drawn_area_due(double pixels);
+void draw_what_was_sent();
 
 // Implemented by the quads: draws the queued quads now.
 void flush_quads();

@@ -1,6 +1,7 @@
 // Sprites drawn unscaled on the back buffer, opaque or colour-keyed.
 #include <algorithm>
 
+#include "platform/draw_queue.h"
 #include "platform/screen.h"
 #include "platform/sprite_store.h"
 #include "platform/sprites.h"
@@ -29,20 +30,21 @@ void blit(int n, int x, int y, bool keyed) {
     Picture& picture = sprite->picture;
     SDL_Rect source, target;
     if (!clip_to_screen(x, y, picture.width, picture.height, source, target)) return;
-    renderer = screen::renderer_for_drawing();
+    // Queued with the quads: copies that later opaque draws hide, and a
+    // copy that later comes again at the same place, are left out.
     SDL_Texture* texture = nullptr;
+    screen::DrawEffect effect;
     if (keyed) {
         texture = keyed_texture(picture, renderer, sprite->key_colour);
         set_copy_scale(picture.keyed, renderer, SDL_ScaleModeNearest);
+        effect.binary = sprite_alpha_is_binary(*sprite);
+        effect.covers = sprite_shows_every_pixel(*sprite);
     } else {
         texture = opaque_texture(picture, renderer);
+        effect.binary = effect.covers = true;
     }
-    if (!texture) return;
-    SDL_RenderCopy(renderer, texture, &source, &target);
-    // Drawn now rather than at the flip, so that a quit is looked for between
-    // the pictures.
-    if (screen::software_renderer()) SDL_RenderFlush(renderer);
-    screen::note_drawn_area(double(target.w) * target.h);
+    const SDL_Rect whole{x, y, picture.width, picture.height};
+    screen::queue_copy(texture, source, target, whole, effect);
 }
 
 }  // namespace

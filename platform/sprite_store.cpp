@@ -83,17 +83,29 @@ Sprite* store_sprite(int n, Picture&& picture, bool texture_mode) {
     return &sprite;
 }
 
-bool sprite_shows_every_pixel(Sprite& sprite) {
+namespace {
+const KeyScan& key_scan(Sprite& sprite) {
     KeyScan& scan = sprite.key_scan;
     if (!scan.valid || scan.generation != sprite.picture.generation ||
         scan.key_colour != sprite.key_colour) {
-        scan.any_keyed_out = any_not_fully_shown(sprite.picture.pixels.data(),
-                                                 sprite.picture.pixels.size(), sprite.key_colour);
+        const std::vector<uint32_t>& pixels = sprite.picture.pixels;
+        scan.any_keyed_out = any_not_fully_shown(pixels.data(), pixels.size(), sprite.key_colour);
+        scan.any_partly_shown =
+            scan.any_keyed_out && any_partly_shown(pixels.data(), pixels.size(), sprite.key_colour);
         scan.generation = sprite.picture.generation;
         scan.key_colour = sprite.key_colour;
         scan.valid = true;
     }
-    return !scan.any_keyed_out;
+    return scan;
+}
+}  // namespace
+
+bool sprite_shows_every_pixel(Sprite& sprite) {
+    return !key_scan(sprite).any_keyed_out;
+}
+
+bool sprite_alpha_is_binary(Sprite& sprite) {
+    return !key_scan(sprite).any_partly_shown;
 }
 
 void erase_sprite(int n) {

@@ -36,6 +36,7 @@ struct KeyScan {
     uint64_t generation = 0;
     uint32_t key_colour = 0;
     bool any_keyed_out = true;
+    bool any_partly_shown = true;  // a shown pixel of alpha 1 to 254
 };
 
 struct Sprite {
@@ -52,6 +53,9 @@ struct Sprite {
 // True when every pixel of the sprite shows under its key colour: then its
 // keyed texture equals its opaque one.
 bool sprite_shows_every_pixel(Sprite& sprite);
+// True when every pixel of its keyed texture has alpha 0 or 255: drawn
+// texel by texel at full alpha, it then replaces a pixel or leaves it.
+bool sprite_alpha_is_binary(Sprite& sprite);
 
 // The kept PNG when it still shows the pixels; null otherwise.
 inline const std::vector<uint8_t>* current_png(const Sprite& sprite) {

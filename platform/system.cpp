@@ -14,6 +14,7 @@ HeadlessConfig headless_settings;
 bool headless_on = false;
 uint32_t flip_ms = 0;
 std::string base;
+std::string forced_video_driver;
 }  // namespace
 
 void enable_headless(const HeadlessConfig& config) {
@@ -30,6 +31,9 @@ bool headless() {
 }
 void set_flip_ms(uint32_t ms) {
     flip_ms = ms;
+}
+void force_video_driver(const std::string& driver) {
+    forced_video_driver = driver;
 }
 
 namespace internal {
@@ -48,9 +52,14 @@ void platform_set_up() {
     ended = false;
     if (headless_on) {
         // The dummy drivers need no display and no sound card.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint("SDL_AUDIODRIVER", "dummy");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else if (!forced_video_driver.empty()) {
+        // Over the environment variable, which the display still reads as
+        // the user's choice.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, forced_video_driver.c_str(),
+                                SDL_HINT_OVERRIDE);
     }
     if (headless_on && !headless_settings.base_folder.empty()) {
         base = headless_settings.base_folder;

@@ -15,6 +15,16 @@ bool any_not_fully_shown(const uint32_t* pixels, uint64_t count, uint32_t key_co
     return false;
 }
 
+bool any_partly_shown(const uint32_t* pixels, uint64_t count, uint32_t key_colour) {
+    key_colour &= PIXEL_COLOUR_MASK;
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint32_t alpha = pixels[i] >> 24;
+        if (alpha != 0 && alpha != 0xFF && (pixels[i] & PIXEL_COLOUR_MASK) != key_colour)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 uint32_t bled_colour(const uint32_t* pixels, int width, int height, uint32_t key_colour, int x,

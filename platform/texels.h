@@ -10,6 +10,9 @@ namespace pf {
 bool is_keyed_out(uint32_t pixel, uint32_t key_colour);
 // Whether any of the count pixels is keyed out or not fully opaque.
 bool any_not_fully_shown(const uint32_t* pixels, uint64_t count, uint32_t key_colour);
+// Whether any of the count pixels that are not of the key colour has an alpha
+// other than 0 and 255 (its texel would blend with what lies under it).
+bool any_partly_shown(const uint32_t* pixels, uint64_t count, uint32_t key_colour);
 
 // The texels of the region [x0, x1) x [y0, y1) of a width x height picture,
 // written row by row into out (x1 - x0 per row). The region must lie inside.

@@ -21,8 +21,8 @@ void control_player_helicopter(HelicopterRecord& heli) {
     if (pf::key_pushed(KEY_HELI_TILT_RIGHT)) heli.tilt = heli.tilt + 1.0f;
     if (pf::key_pushed(KEY_HELI_FACE_LEFT)) heli.facing_left = 1;
     if (pf::key_pushed(KEY_HELI_FACE_RIGHT)) heli.facing_left = 0;
-    if (mouse_button == 1) heli_fire_gun = 1;
-    if (mouse_button == 2) heli_fire_rocket = 1;
+    if (mouse_button == 1 && interface_press[1] == 0) heli_fire_gun = 1;
+    if (mouse_button == 2 && interface_press[2] == 0) heli_fire_rocket = 1;
     if (pf::key_pushed(KEY_HELI_REFILL)) heli.health = PLAYER_HELICOPTER_REFILL_HEALTH;
     if (pf::key_pushed(KEY_HELI_GUIDED_MISSILE)) heli_fire_guided = 1;
     if (pf::key_released(KEY_HELI_EXIT)) heli_exit = 1;

@@ -66,7 +66,7 @@ void control_player_soldier(SoldierRecord& soldier) {
     soldier.has_target = 1;
     request_fire = 0;
     read_movement_keys();
-    if (mouse_button == 1) request_fire = 1;
+    if (mouse_button == 1 && interface_press[1] == 0) request_fire = 1;
     read_board_key(soldier);
     read_weapon_keys();
     // The pointer's tip, in world coordinates.

@@ -145,6 +145,12 @@ TEST(StartUp, AStartKeepsNothingOfTheLastPlaysPanelsFieldsAndFrameCount) {
     EXPECT_FALSE(mouse_over_widget());
 }
 
+TEST(StartUp, TheScreensTitleBeginsWithABlank) {
+    GameHarness game;
+    ASSERT_TRUE(game.started());
+    EXPECT_EQ(pf::screen_title(), " 'Belmorak' (Varnel)Oskeryn Dralvenko");
+}
+
 TEST(StartUp, FlakesStartWithinAScreenAroundTheViewWithSmallKinds) {
     GameHarness game;
     ASSERT_TRUE(game.started());

@@ -28,6 +28,8 @@ TEST(Crossings, SegmentsCrossTable) {
         {"collinear overlapping", 0, 0, 10, 10, 2, 2, 8, 8, 0},
         {"shared end point", 0, 0, 10, 10, 10, 10, 20, 0, 0},
         {"second starts on the first", 0, 0, 10, 10, 5, 5, 10, 0, 0},
+        // The crossing point is the shared end exactly, which lies on both.
+        {"shared start, the other's end beside", 0, 0, 10, 10, 0, 0, 10, 5, 0},
         {"vertical second crosses", 0, 0, 10, 10, 5, 0, 5, 10, 1},
         // A vertical or horizontal second segment has its first point moved by one. These
         // lie wholly beside the first segment and cross only when the moved point reaches it.

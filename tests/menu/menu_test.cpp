@@ -137,6 +137,19 @@ TEST(Options, GameSpeedStepsOncePerFrameWithinItsLimitsAndMovesTheKnob) {
     EXPECT_EQ(frame_time_ms, 0);
 }
 
+// At the slowest game speed the knob stands at the track's far end: 100 x
+// (512 - 26) / 100 on a 1024-pixel screen.
+TEST(Options, TheSlowestGameSpeedPutsTheKnobAt486) {
+    GameHarness game;
+    open_panel(game, " Opcje ", 3);
+    const PanelOrigin o = panel_origin();
+    frame_time_ms = 100;
+    game.frame();
+    const int track_y = o.y + 3;
+    EXPECT_EQ(Rgb{pf::screen_pixel(o.x + 486 + 3, track_y)}, Rgb{0});
+    EXPECT_NE(Rgb{pf::screen_pixel(o.x + 486 + 2, track_y)}, Rgb{0});
+}
+
 TEST(Options, RefreshStepsInFloatSumsAndStopsPastFive) {
     GameHarness game;
     open_panel(game, " Opcje ", 3);

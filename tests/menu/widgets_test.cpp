@@ -80,6 +80,46 @@ TEST(Buttons, ActInEveryFrameTheLeftButtonIsHeldAndNeverOnTheRight) {
     EXPECT_EQ(list_scroll, 2.0f);
 }
 
+// The frame's steps from the outside in on one row through the middle of a
+// 40 x 20 frame at (100, 50): the black outline one pixel outside, the three
+// greys, then the face, which leaves the innermost grey on both sides.
+TEST(Buttons, TheBevelledFrameHasThreeGreyStepsRoundItsFace) {
+    GameHarness game;
+    ASSERT_TRUE(begin_overlay_drawing());
+    draw_bevelled_frame(100, 50, 40, 20);
+    pf::stop_drawing();
+    const uint32_t face = BUTTON_FACE_COLOUR, black = BLACK_COLOUR;
+    const uint32_t* grey = BUTTON_FRAME_COLOURS;
+    const std::pair<int, uint32_t> across[] = {
+        {99, black}, {100, grey[0]}, {101, grey[1]}, {102, grey[2]}, {103, face},
+        {137, face}, {138, grey[2]}, {139, grey[1]}, {140, grey[0]}, {141, black}};
+    for (const auto& [x, colour] : across) EXPECT_EQ(pf::screen_pixel(x, 60), colour) << "x " << x;
+    const std::pair<int, uint32_t> down[] = {
+        {49, black}, {50, grey[0]}, {51, grey[1]}, {52, grey[2]}, {53, face},
+        {67, face},  {68, grey[2]}, {69, grey[1]}, {70, grey[0]}, {71, black}};
+    for (const auto& [y, colour] : down) EXPECT_EQ(pf::screen_pixel(120, y), colour) << "y " << y;
+}
+
+// [panel origin]
+
+// (W / 2 - W / 4, H / 4), each division whole on its own: on a screen whose
+// width is no multiple of four the origin is not W / 4.
+TEST(PanelOrigin, EachDivisionIsRoundedOnItsOwn) {
+    struct Screen {
+        int width, height, x, y;
+    };
+    for (const Screen& s :
+         {Screen{1024, 768, 256, 192}, Screen{1366, 768, 342, 192}, Screen{1023, 767, 256, 191}}) {
+        pf::HeadlessConfig config;
+        config.desktop_width = s.width;
+        config.desktop_height = s.height;
+        GameHarness game(config);
+        const PanelOrigin o = panel_origin();
+        EXPECT_EQ(o.x, s.x) << s.width << " x " << s.height;
+        EXPECT_EQ(o.y, s.y) << s.width << " x " << s.height;
+    }
+}
+
 // [value fields]
 
 // Runs one field after every frame, as an owning page would, with the
@@ -171,6 +211,21 @@ TEST(NumberField, SmallFieldsKeepTheirLowBitsAndFloatsShowWholeNumbers) {
     FieldProbe real_probe([&] { run_number_field(FIELD_X, FIELD_Y, " B: ", real); });
     real_probe.type(game, "1");
     EXPECT_EQ(real, 21.0f);
+}
+
+// Hovered, a float field takes the whole number it shows: the nearest one,
+// ties to the even one, on both sides of zero.
+TEST(NumberField, AHoveredFloatTakesItsNearestWholeNumberTiesToEven) {
+    GameHarness game;
+    point_at(FIELD_X + 5, FIELD_Y + 5);
+    const std::pair<float, float> cases[] = {
+        {2.6f, 3.0f}, {2.5f, 2.0f}, {3.5f, 4.0f}, {-2.6f, -3.0f}, {-2.5f, -2.0f}};
+    for (const auto& [start, expected] : cases) {
+        float value = start;
+        FieldProbe probe([&] { run_number_field(FIELD_X, FIELD_Y, " B: ", value); });
+        probe.frame(game);
+        EXPECT_EQ(value, expected) << "from " << start;
+    }
 }
 
 TEST(NumberField, BackspaceRemovesOneCharacterPerReleaseHoweverLongItIsHeld) {

@@ -142,4 +142,17 @@ TEST_F(TerrainPieces, SizeIsFilledFromTheGroundImageEvenFarAway) {
     EXPECT_EQ(missing.height, 0);
 }
 
+// Only a piece with neither side takes its image's size: one side of 0 is the
+// size the map gave it.
+TEST_F(TerrainPieces, APieceWithOneSideOfZeroKeepsItsSize) {
+    make_image(1007, 37, 23, GROUND);
+    TerrainPieceRecord& no_width = add_piece(-50000, 90000, 7, 0, 7);
+    TerrainPieceRecord& no_height = add_piece(-50000, 90000, 7, 7, 0);
+    frame();
+    EXPECT_EQ(no_width.width, 0);
+    EXPECT_EQ(no_width.height, 7);
+    EXPECT_EQ(no_height.width, 7);
+    EXPECT_EQ(no_height.height, 0);
+}
+
 }  // namespace
