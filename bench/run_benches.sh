@@ -19,7 +19,7 @@ display=${BENCH_DISPLAY:-:59}
 frames=${BENCH_FRAMES:-200}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF -DBELMORAK_TESTS=OFF >/dev/null
-cmake --build "$build" -j3 --target bench_start_up bench_hostile_files bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits bench_quick_save bench_random_draw
+cmake --build "$build" -j3 --target bench_start_up bench_hostile_files bench_draw_world bench_soldier_pass bench_route_search bench_targeting bench_bullet_pass bench_helicopter_pass bench_stress_map bench_battle bench_record_limits bench_quick_save bench_random_draw bench_screen_triangles bench_long_frame_quit
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "== start-up, five fresh processes"
@@ -42,12 +42,16 @@ echo "== random draws"
 "$build/bench_random_draw"
 echo "== quick save and load"
 "$build/bench_quick_save"
+echo "== one screen-covering triangle, headless"
+"$build/bench_screen_triangles"
 echo "== frame work, headless"
 "$build/bench_stress_map" --headless --frames "$frames"
 echo "== the battle, headless"
 "$build/bench_battle" --headless --frames "$frames"
 echo "== record counts, headless"
 "$build/bench_record_limits"
+echo "== quits out of long frames, headless"
+"$build/bench_long_frame_quit"
 
 echo "== frame work, real renderer on $display"
 xvfb_pid=
@@ -60,5 +64,7 @@ status=0
 env -u SDL_VIDEODRIVER DISPLAY="$display" "$build/bench_stress_map" --real --frames "$frames" || status=$?
 echo "== the battle, real renderer on $display"
 env -u SDL_VIDEODRIVER DISPLAY="$display" "$build/bench_battle" --real --frames "$frames" || status=$?
+echo "== one screen-covering triangle, real renderer on $display"
+env -u SDL_VIDEODRIVER DISPLAY="$display" "$build/bench_screen_triangles" --real || status=$?
 if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; fi
 exit $status
