@@ -123,6 +123,9 @@ int flip_count();
 // draw_text calls that reached the back buffer since the program started:
 // what a picture cannot show, the texts drawn wholly off the screen, counts.
 int screen_text_draws();
+// Off, no text is cut to what can show before it reaches the font, so that a
+// cut text's picture can be compared with the whole text's (on after set-up).
+void set_text_cutting(bool on);
 // Writes the back buffer as PNG (any mode), for screenshots.
 bool save_screen_png(const std::string& host_file);
 
