@@ -275,6 +275,12 @@ class SnowGroups : public ::testing::Test {
         game_ = std::make_unique<GameHarness>(config);
         ASSERT_TRUE(game_->started());
         ASSERT_EQ(snow_enabled, 1);
+        // Kinds of their own colours, half of each see-through for some, so
+        // that every change of order or turn shows.
+        for (int k = 1; k <= 10; ++k)
+            scene::make_half_texture(SPRITE_SNOWFLAKE_BASE + k, 8,
+                                     k % 2 ? pf::rgb(255, 0, 255) : pf::rgb(25 * k, 250, 0),
+                                     pf::rgb(0, 20 * k, 255 - 20 * k));
     }
     std::unique_ptr<GameHarness> game_;
 };
