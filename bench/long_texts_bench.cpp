@@ -1,8 +1,9 @@
 // Long names on the screen: a map name of 10 MB and of 100 MB shown in the
 // editor's " Mapa " page (the pointer away and resting on the field) and on
 // the status line as a refused file name. Each case runs in its own process,
-// headless at 1024 x 768: the first frame's time, the mean of the next ten,
-// and the peak memory the frames added above what the name itself takes.
+// headless at 1024 x 768: the first frame's time, the mean of the next
+// frames against frames with a short name taking turns with them, and the
+// peak memory the frames added above what the name itself takes.
 // With --whole the texts reach the font uncut, as before they were cut (the
 // 100 MB cases then take minutes and gigabytes: only 10 MB is run so).
 //
@@ -74,13 +75,24 @@ int run_case(Place place, size_t bytes, bool whole) {
     auto t = Clock::now();
     run_frame();
     const double first_ms = ms_since(t);
-    constexpr int NEXT = 10;
-    t = Clock::now();
-    for (int f = 0; f < NEXT; ++f) run_frame();
-    const double next_ms = ms_since(t) / NEXT;
-    std::printf("%-36s %4zu MB%s: first frame %9.2f ms, next %8.2f ms, peak +%7.1f MB\n",
-                place_name(place), bytes >> 20, whole ? " whole" : "", first_ms, next_ms,
-                double(peak_kb() - before_kb) / 1024.0);
+    // Frames with the long text and with a short one take turns, so that
+    // the machine's load falls on both alike.
+    text& shown = place == Place::StatusLine ? status_message : map_name;
+    text other = "Desant na Belmorak";
+    constexpr int BLOCKS = 6, BLOCK_FRAMES = 5;
+    double ms[2] = {0, 0};
+    for (int block = 0; block < 2 * BLOCKS; ++block) {
+        std::swap(shown, other);  // the short text in the even blocks
+        t = Clock::now();
+        for (int f = 0; f < BLOCK_FRAMES; ++f) run_frame();
+        ms[block % 2] += ms_since(t);
+    }
+    std::printf(
+        "%-36s %4zu MB%s: first frame %8.2f ms, then %7.2f ms against %7.2f ms with a "
+        "short name; peak +%6.1f MB\n",
+        place_name(place), bytes >> 20, whole ? " whole" : "", first_ms,
+        ms[1] / (BLOCKS * BLOCK_FRAMES), ms[0] / (BLOCKS * BLOCK_FRAMES),
+        double(peak_kb() - before_kb) / 1024.0);
     std::fflush(stdout);
     return 0;
 }
@@ -89,12 +101,12 @@ int run_case(Place place, size_t bytes, bool whole) {
 
 int main(int argc, char** argv) {
     const bool whole = argc > 1 && std::strcmp(argv[1], "--whole") == 0;
-    for (size_t megabytes : {size_t(10), size_t(100)}) {
-        if (whole && megabytes > 10) continue;
+    for (size_t bytes : {size_t(10) << 20, size_t(100) << 20}) {
+        if (whole && bytes > (size_t(10) << 20)) continue;
         for (Place place : {Place::MapPage, Place::MapPageHovered, Place::StatusLine}) {
             std::fflush(stdout);
             const pid_t child = fork();
-            if (child == 0) _exit(run_case(place, megabytes << 20, whole));
+            if (child == 0) _exit(run_case(place, bytes, whole));
             int status = 0;
             waitpid(child, &status, 0);
         }
