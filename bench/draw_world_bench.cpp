@@ -10,6 +10,7 @@
 //   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DBELMORAK_SANITIZE=OFF
 //   cmake --build build-rel -j3 --target bench_draw_world
 //   build-rel/bench_draw_world [base folder]   (default: the program's folder)
+//   build-rel/bench_draw_world --real          (a real window, under Xvfb for example)
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/display.h"
 #include "platform/drawing.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -163,6 +165,49 @@ void compare_line_of_sight(float start_x) {
     if (differ != 0) std::printf("    %lld results differ\n", (long long)differ);
 }
 
+// The world drawing with its snow drawn flake by flake (each flake turning
+// its kind's quad, a texture switch between most of them) and grouped by
+// kind, in blocks of frames taking turns in one run; with a real renderer
+// the flip is timed too, since the renderer does its work there.
+void compare_snow(bool real) {
+    if (snow_enabled != 1) {
+        std::printf("  snow off: no comparison of its drawings\n");
+        return;
+    }
+    constexpr int BLOCKS = 20, BLOCK_FRAMES = 10;
+    double draw_ms[2] = {0, 0}, flip_ms[2] = {0, 0}, snow_ms[2] = {0, 0};
+    for (int block = 0; block < BLOCKS; ++block) {
+        const int way = block % 2;
+        snow_drawn_flake_by_flake = way == 1;
+        for (int f = 0; f < BLOCK_FRAMES; ++f) {
+            auto t = Clock::now();
+            draw_world();
+            draw_ms[way] += ms_since(t);
+            if (real) {
+                t = Clock::now();
+                pf::flip_buffers(0);
+                flip_ms[way] += ms_since(t);
+            }
+            t = Clock::now();
+            update_and_draw_snow();
+            snow_ms[way] += ms_since(t);
+        }
+    }
+    snow_drawn_flake_by_flake = false;
+    const double frames = BLOCKS / 2 * BLOCK_FRAMES;
+    const char* ways[2] = {"grouped", "flake by flake"};
+    std::printf("  snow drawn grouped and flake by flake, %d frames each, taking turns:\n",
+                int(frames));
+    for (int way : {1, 0})
+        std::printf("    %-15s draw_world %7.3f ms%s%7.3f ms, the snow alone %7.3f ms per frame\n",
+                    ways[way], draw_ms[way] / frames, real ? ", flip " : "",
+                    real ? flip_ms[way] / frames : 0.0, snow_ms[way] / frames);
+    std::printf("    ratio (flake by flake / grouped): draw_world %.2f, the snow alone %.2f\n",
+                draw_ms[1] / draw_ms[0], snow_ms[1] / snow_ms[0]);
+}
+
+bool real_renderer = false;
+
 // The viewer as a followed soldier at (x, y).
 void report(const char* name, int viewer_at_x, int viewer_at_y) {
     viewer_found = 1;
@@ -198,6 +243,7 @@ void report(const char* name, int viewer_at_x, int viewer_at_y) {
     std::printf("  line of sight, %d boxes + %d points: %8.3f ms per frame, %.0f%% hidden\n", BOXES,
                 POINTS, sight, 100.0 * load.hidden / (FRAMES * (BOXES + POINTS)));
     compare_line_of_sight(start_x);
+    compare_snow(real_renderer);
 
     // Step by step, in draw_world's order.
     bench::Step steps[] = {
@@ -317,10 +363,13 @@ void build_large_map() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    pf::HeadlessConfig config;
-    config.desktop_width = WIDTH;
-    config.desktop_height = HEIGHT;
-    if (!bench::start_headless(config, argc, argv)) return 1;
+    bench::GameOptions options;
+    bench::read_renderer_from_environment(options);
+    for (int i = 1; i < argc; ++i)
+        if (!bench::read_game_option(argc, argv, i, options)) options.base = argv[i];
+    real_renderer = options.real;
+    bench::choose_full_hd_platform(options.real, options.base);
+    if (!bench::start_game()) return 1;
     simulation_running = 1;  // snow falls and spins
 
     const std::string demo = pf::host_path("mapy\\demo.dat");

@@ -59,11 +59,14 @@ void label(float x, float y, const text& t) {
     pf::draw_text(screen_point_x(x), screen_point_y(y), t, UI_FRONT_COLOUR, UI_BACK_COLOUR);
 }
 
-text numbered(int32_t index, const text& name) {
+// The label of a handle at world point x carries only as much of a long name
+// as can reach the screen's right edge from there.
+text numbered(int32_t index, const text& name, float x) {
     text t = "(";
     t += pf::int_to_text(index);
     t += ')';
-    t += name;
+    const int64_t reach = int64_t(screen_width) - screen_point_x(x);
+    t.append(name, 0, pf::text_reaching_length(name, reach));
     return t;
 }
 
@@ -146,7 +149,7 @@ void draw_waypoint_handles() {
         const float x = waypoint_x[i], y = waypoint_y[i];
         disc(x, y, 15, WAYPOINT_RING_COLOUR);
         disc(x, y, 3, WAYPOINT_CENTRE_COLOUR);
-        label(x, y, numbered(i, waypoint_name[i]));
+        label(x, y, numbered(i, waypoint_name[i], x));
     }
     draw_waypoint_links(last);
 }
@@ -159,7 +162,7 @@ void draw_decoration_set(const DecorationSet& set) {
         const float x = set.x[i], y = set.y[i];
         disc(x, y, 15, DECORATION_COLOUR);
         if (near_mouse(x, y, 10)) disc(x, y, 15, DECORATION_HOT_COLOUR);
-        label(x, y, numbered(i, decoration_name(set.image[i])));
+        label(x, y, numbered(i, decoration_name(set.image[i]), x));
     }
 }
 

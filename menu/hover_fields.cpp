@@ -72,8 +72,14 @@ int64_t shown_whole_number(float value) {
 
 }  // namespace
 
+// A long value is cut where no screen can show it any more: the label is
+// built, measured and drawn every frame.
 text field_label(std::string_view prefix, const text& shown) {
-    return text(prefix) + shown + " ";
+    const size_t reaching = pf::text_reaching_length(shown, pf::TEXT_WIDTH_REACH);
+    text label(prefix);
+    label.append(shown, 0, reaching);
+    label += ' ';
+    return label;
 }
 
 void run_number_field(int x, int y, std::string_view prefix, int32_t& value,
@@ -103,9 +109,11 @@ void run_number_field(int x, int y, std::string_view prefix, float& value,
     set_message(message);
 }
 
+// Edited in place, with the same steps as the buffer: a long name is not
+// copied twice a frame while the mouse rests on it.
 void run_text_field(int x, int y, std::string_view prefix, text& value, std::string_view message) {
     if (!draw_field(x, y, prefix, value)) return;
-    edit_buffer_from(value);
-    value = edit_buffer;
+    if (pf::key_released(KEY_BACKSPACE) && !value.empty()) value.pop_back();
+    value += pf::typed_characters();
     set_message(message);
 }

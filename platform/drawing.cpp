@@ -152,20 +152,61 @@ void plot(int x, int y, uint32_t colour) {
     fill_rects(colour);
 }
 
+namespace {
+
+// A text that starts further left than this is drawn from the first byte
+// that can still reach the target, placed by the single bytes' widths; one
+// that starts nearer is drawn from its first byte.
+constexpr int64_t WHOLE_LEFT_REACH = 4096;
+
+// The part of a text that can show on a target `width` pixels wide when the
+// text starts at x: the bytes before and after it are never given to the
+// font. Returns false when no part can show.
+bool shown_part(std::string_view text, int x, int width, std::string_view& part, int& part_x) {
+    size_t first = 0;
+    int64_t start = x;
+    if (start < -WHOLE_LEFT_REACH && font_cutting()) {
+        // Glyphs wholly left of the target go, while the next one still starts
+        // left of it by the whole reach.
+        int64_t pen = start;
+        while (first < text.size()) {
+            const int64_t next = pen + font_width_upper_bound(text.substr(first, 1));
+            if (next >= -WHOLE_LEFT_REACH) break;
+            pen = next;
+            ++first;
+        }
+        if (first == text.size()) return false;
+        start = pen;
+    }
+    if (start >= width) return false;
+    const std::string_view rest = text.substr(first);
+    part = rest.substr(0, font_reaching_length(rest, int64_t(width) - start));
+    part_x = int(start);
+    return !part.empty();
+}
+
+}  // namespace
+
 void draw_text(int x, int y, const std::string& text, uint32_t colour, uint32_t background) {
     ClipArea clip;
     if (!current_clip(clip) || text.empty() || stop_for_quit()) return;
+    if (state.target == SCREEN_TARGET) ++text_draws_on_screen;
+    const int line_height = font_text_height(text);
+    if (y >= clip.height || int64_t(y) + line_height <= 0) return;
+    std::string_view part;
+    int part_x = x;
+    if (!shown_part(text, x, clip.width, part, part_x)) return;
+    const std::string shown(part);
     if (!state.transparent_text) {
         rects.clear();
-        raster_box(x, y, font_text_width(text), font_text_height(text), clip, rects);
+        raster_box(part_x, y, font_text_width(shown), line_height, clip, rects);
         fill_rects(background);
     }
     if (state.target == SCREEN_TARGET) {
-        ++text_draws_on_screen;
         if (SDL_Renderer* renderer = screen::renderer_for_drawing())
-            font_draw_on_screen(renderer, x, y, text, colour & PIXEL_COLOUR_MASK);
+            font_draw_on_screen(renderer, part_x, y, shown, colour & PIXEL_COLOUR_MASK);
     } else if (Sprite* sprite = find_sprite(state.target)) {
-        font_draw_into_picture(sprite->picture, x, y, text, colour & PIXEL_COLOUR_MASK);
+        font_draw_into_picture(sprite->picture, part_x, y, shown, colour & PIXEL_COLOUR_MASK);
     }
 }
 
@@ -179,6 +220,10 @@ int text_width(const std::string& text) {
 
 int text_height(const std::string& text) {
     return screen::active() ? font_text_height(text) : 0;
+}
+
+size_t text_reaching_length(std::string_view text, int64_t reach) {
+    return font_reaching_length(text, reach);
 }
 
 }  // namespace pf

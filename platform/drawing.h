@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pf {
 
@@ -30,8 +31,14 @@ void draw_box(int x, int y, int width, int height, uint32_t colour);
 void draw_circle(int x, int y, int radius, uint32_t colour);
 void plot(int x, int y, uint32_t colour);
 void draw_text(int x, int y, const std::string& text, uint32_t colour, uint32_t background);
+// Texts are cut to what can show before the font sees them: a text wider
+// than this measures at least this much, not its whole width.
+constexpr int TEXT_WIDTH_REACH = 1 << 15;
 int text_width(const std::string& text);
 int text_height(const std::string& text);
+// How many leading bytes of a text can reach `reach` pixels to the right of
+// where it starts (at most 64 KiB); a text cut there draws the same.
+size_t text_reaching_length(std::string_view text, int64_t reach);
 
 // For the tests and the benches: whether draws on the back buffer that later
 // opaque draws of the frame hide, or that come again exactly, are left out

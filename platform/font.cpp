@@ -2,8 +2,10 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
+#include "platform/drawing.h"
 #include "platform/encoding.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
@@ -26,8 +28,23 @@ struct CachedText {
     uint64_t last_use = 0;
 };
 
+// Long texts are cut before the font shapes them: a byte's own width, less
+// the most a kerned pair takes back, is the least it moves the pen, so the
+// bytes past the point where that sum leaves the screen cannot reach it.
+constexpr int KERNING_TAKES_BACK = 3;
+// Room for the last glyphs' overhang and for the pen's rounding.
+constexpr int64_t REACH_MARGIN = 64;
+// A text is given to the font with at most this many bytes, however narrow
+// they are (a row of soft hyphens draws nothing but would never end).
+constexpr size_t MOST_REACHING_BYTES = size_t(1) << 16;
+// Texts up to this length are measured whole.
+constexpr size_t WHOLE_TEXT_BYTES = 256;
+
 TTF_Font* font = nullptr;
 bool font_tried = false;
+// Each byte's width when it stands alone; 0 before the font opens.
+std::array<int, 256> byte_width{};
+bool cutting = true;
 std::unordered_map<std::string, CachedText> cache;
 uint64_t use_clock = 0;
 
@@ -37,6 +54,13 @@ TTF_Font* the_font() {
         const bool own_file = headless() && !internal::headless_config().font_file.empty();
         font = TTF_OpenFont(own_file ? internal::headless_config().font_file.c_str() : FONT_FILE,
                             FONT_POINTS);
+        if (font) {
+            for (int b = 1; b < 256; ++b) {
+                int w = 0, h = 0;
+                const std::string one = cp1250_to_utf8(std::string(1, char(b)));
+                if (TTF_SizeUTF8(font, one.c_str(), &w, &h) == 0) byte_width[size_t(b)] = w;
+            }
+        }
     }
     return font;
 }
@@ -73,8 +97,38 @@ SDL_Surface* render_white(const std::string& text) {
 
 }  // namespace
 
+size_t font_reaching_length(std::string_view text, int64_t reach) {
+    if (!cutting) return text.size();
+    const size_t most = std::min(text.size(), MOST_REACHING_BYTES);
+    // Without the font nothing shows; the cut only bounds the work.
+    if (!the_font()) return most;
+    if (reach <= 0) return 0;
+    int64_t pen = 0;
+    for (size_t i = 0; i < most; ++i) {
+        const uint8_t b = uint8_t(text[i]);
+        // The font sees the text only up to its first zero byte.
+        if (b == 0) return i;
+        pen += std::max(byte_width[b] - KERNING_TAKES_BACK, 0);
+        if (pen >= reach + REACH_MARGIN) return i + 1;
+    }
+    return most;
+}
+
+int64_t font_width_upper_bound(std::string_view text) {
+    int64_t width = 0;
+    for (char c : text) width += byte_width[uint8_t(c)];
+    return width;
+}
+
 int font_text_width(const std::string& text) {
     if (text.empty()) return 0;
+    if (text.size() > WHOLE_TEXT_BYTES) {
+        const size_t reaching = font_reaching_length(text, TEXT_WIDTH_REACH);
+        if (reaching < text.size()) {
+            CachedText* entry = entry_of(text.substr(0, reaching));
+            return entry ? entry->width : 0;
+        }
+    }
     CachedText* entry = entry_of(text);
     return entry ? entry->width : 0;
 }
@@ -143,6 +197,14 @@ void font_draw_into_picture(Picture& picture, int x, int y, const std::string& t
     SDL_FreeSurface(glyphs);
 }
 
+void set_text_cutting(bool on) {
+    cutting = on;
+}
+
+bool font_cutting() {
+    return cutting;
+}
+
 void font_drop_textures() {
     for (auto& [text, entry] : cache) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -157,6 +219,7 @@ void font_release() {
     if (font) TTF_CloseFont(font);
     font = nullptr;
     font_tried = false;
+    cutting = true;
 }
 
 }  // namespace pf

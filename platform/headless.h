@@ -143,6 +143,9 @@ int flip_count();
 int screen_text_draws();
 // The open screen's window title, Windows-1250; empty without a screen.
 std::string screen_title();
+// Off, no text is cut to what can show before it reaches the font, so that a
+// cut text's picture can be compared with the whole text's (on after set-up).
+void set_text_cutting(bool on);
 // Writes the back buffer as PNG (any mode), for screenshots.
 bool save_screen_png(const std::string& host_file);
 

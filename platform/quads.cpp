@@ -70,36 +70,8 @@ int normalised_degrees(int64_t degrees) {
     return int(((degrees % 360) + 360) % 360);
 }
 
-// The upright rectangle turned about its centre, clockwise on screen (y grows
-// downwards). Quarter turns are exact so that pixel edges stay put.
 void set_rotated(Quad& quad, int degrees) {
-    double c, s;
-    switch (normalised_degrees(degrees)) {
-        case 0:
-            c = 1, s = 0;
-            break;
-        case 90:
-            c = 0, s = 1;
-            break;
-        case 180:
-            c = -1, s = 0;
-            break;
-        case 270:
-            c = 0, s = -1;
-            break;
-        default: {
-            double radians = normalised_degrees(degrees) * (std::numbers::pi / 180.0);
-            c = std::cos(radians);
-            s = std::sin(radians);
-        }
-    }
-    set_upright(quad);
-    const double cx = quad.width / 2.0, cy = quad.height / 2.0;
-    for (int i = 0; i < 4; ++i) {
-        double dx = quad.x[i] - cx, dy = quad.y[i] - cy;
-        quad.x[i] = float(cx + dx * c - dy * s);
-        quad.y[i] = float(cy + dx * s + dy * c);
-    }
+    turned_corners(quad.width, quad.height, degrees, quad.x, quad.y);
 }
 
 // Clockwise on screen (y down) is a positive cross product; in doubles, so
@@ -220,6 +192,43 @@ void display_quad(int q, float x, float y, int alpha) {
     };
     if (first) add(0, 1, 3);
     if (second) add(1, 2, 3);
+}
+
+// The upright rectangle turned about its centre, clockwise on screen (y grows
+// downwards). Quarter turns are exact so that pixel edges stay put.
+void turned_corners(float width, float height, int degrees, float x[4], float y[4]) {
+    double c, s;
+    switch (normalised_degrees(degrees)) {
+        case 0:
+            c = 1, s = 0;
+            break;
+        case 90:
+            c = 0, s = 1;
+            break;
+        case 180:
+            c = -1, s = 0;
+            break;
+        case 270:
+            c = 0, s = -1;
+            break;
+        default: {
+            double radians = normalised_degrees(degrees) * (std::numbers::pi / 180.0);
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
+    }
+    const float xs[4] = {0, width, width, 0}, ys[4] = {0, 0, height, height};
+    const double cx = width / 2.0, cy = height / 2.0;
+    for (int i = 0; i < 4; ++i) {
+        double dx = xs[i] - cx, dy = ys[i] - cy;
+        x[i] = float(cx + dx * c - dy * s);
+        y[i] = float(cy + dx * s + dy * c);
+    }
+}
+
+int quad_angle(int q) {
+    const Quad* quad = live_quad(q);
+    return quad ? quad->angle : 0;
 }
 
 void rotate_quad(int q, int degrees, int relative) {

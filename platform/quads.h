@@ -21,6 +21,11 @@ void display_quad(int q, float x, float y, int alpha = 255);
 void rotate_quad(int q, int degrees, int relative);
 // Upright w x h.
 void zoom_quad(int q, int width, int height);
+// The corners c1 to c4 that rotate_quad gives an upright w x h quad turned
+// by whole degrees, relative to the point it is displayed at.
+void turned_corners(float width, float height, int degrees, float x[4], float y[4]);
+// The angle a quad has accumulated (rotate_quad), 0 for a missing quad.
+int quad_angle(int q);
 // Free corners for the texture's top-left, top-right, bottom-right, bottom-left.
 void transform_quad(int q, float x1, float y1, float z1, float x2, float y2, float z2, float x3,
                     float y3, float z3, float x4, float y4, float z4);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,87 @@ TEST_F(TextTest, CacheStaysCorrectWhenItOverflows) {
         pf::stop_drawing();
     }
     EXPECT_EQ(written("FPS: 50"), first);
+}
+
+// Long texts reach the font only as far as they can show: cut or whole, the
+// picture is the same, for texts of every byte (the kerned pairs, the glyphs
+// reaching below the line, the zero-width soft hyphen and the zero byte that
+// ends what the font sees included), started left of, on and right of the
+// target, on the screen and in a sprite, with and without the background.
+class LongTextTest : public TextTest {
+  protected:
+    static constexpr int SPRITE = 5;
+
+    std::vector<uint32_t> picture(bool on_screen, int mode, int x, const std::string& text,
+                                  bool cut) {
+        pf::set_text_cutting(cut);
+        if (on_screen) {
+            clear_screen(0);
+            EXPECT_TRUE(pf::start_drawing(pf::screen_output()));
+        } else {
+            EXPECT_TRUE(pf::create_sprite(SPRITE, 90, 30));
+            EXPECT_TRUE(pf::start_drawing(pf::sprite_output(SPRITE)));
+        }
+        pf::set_drawing_mode(mode);
+        pf::draw_text(x, 3, text, WHITE, BACK);
+        pf::stop_drawing();
+        pf::set_text_cutting(true);
+        std::vector<uint32_t> pixels;
+        const int w = on_screen ? screen_w : 90, h = on_screen ? screen_h : 30;
+        for (int y = 0; y < h; ++y)
+            for (int px = 0; px < w; ++px)
+                pixels.push_back(on_screen ? pf::screen_pixel(px, y)
+                                           : pf::sprite_pixel(SPRITE, px, y));
+        return pixels;
+    }
+};
+
+TEST_F(LongTextTest, ACutTextDrawsAsTheWholeText) {
+    std::mt19937 random(7);
+    auto bytes = [&random](int count, const std::string& alphabet) {
+        std::string t;
+        for (int i = 0; i < count; ++i) t += alphabet[random() % alphabet.size()];
+        return t;
+    };
+    std::string every_byte;
+    for (int b = 1; b < 256; ++b) every_byte += char(b);
+    const std::string kerned = "AVATYT.V,L'Yo.r,f.P.F,W.Ty";
+    const std::string narrow = std::string("il.,:;|!'\xAD\xAD ") + "\xAD";
+    std::vector<std::string> texts = {
+        bytes(600, every_byte),
+        bytes(600, kerned),
+        bytes(1500, narrow),
+        bytes(300, "_|") + bytes(300, "Ww"),
+        std::string(500, 'W'),
+        bytes(30, "abc") + std::string(1, '\0') + bytes(400, "xyz"),
+        std::string("Niedozwolona nazwa pliku: "_pl) + bytes(600, every_byte)};
+    for (int n = 0; n < 3; ++n) texts.push_back(bytes(100 + 150 * n, every_byte));
+    ASSERT_GT(pf::text_reaching_length(texts[0], screen_w), 0u);
+    ASSERT_LT(pf::text_reaching_length(texts[0], screen_w), texts[0].size());
+    for (size_t t = 0; t < texts.size(); ++t)
+        for (bool on_screen : {true, false})
+            for (int mode : {0, 1})
+                for (int x : {-700, -7, 0, 60, 85, 159, 160}) {
+                    EXPECT_EQ(picture(on_screen, mode, x, texts[t], true),
+                              picture(on_screen, mode, x, texts[t], false))
+                        << "text " << t << (on_screen ? " on the screen" : " in a sprite")
+                        << " mode " << mode << " at x " << x;
+                }
+}
+
+// A text too long to measure whole measures past any screen from the part
+// that reaches so far, and short texts keep their own widths.
+TEST_F(LongTextTest, ALongTextMeasuresPastEveryScreen) {
+    const std::string line(200000, 'W');
+    EXPECT_GE(pf::text_width(line), pf::TEXT_WIDTH_REACH);
+    EXPECT_LT(pf::text_width(line), 2 * pf::TEXT_WIDTH_REACH);
+    const std::string soft_hyphens(300000, '\xAD');
+    EXPECT_EQ(pf::text_width(soft_hyphens), 0);
+    EXPECT_EQ(pf::text_reaching_length(soft_hyphens, 100), size_t(1) << 16);
+    const std::string word = "Zapisano quicksave";
+    EXPECT_EQ(pf::text_reaching_length(word, 10000), word.size());
+    EXPECT_LT(pf::text_reaching_length(line, 100), 40u);
+    EXPECT_EQ(pf::text_reaching_length(line, 0), 0u);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ TEST_F(Culling, EveryMarginAtItsExactBorder) {
 TEST_F(Culling, DecorationAtTheMarginIsDrawnAndPastItNot) {
     const uint32_t colour = pf::rgb(210, 30, 120);
     make_texture(6001, 600, 20, colour);
+    decoration_image_count = 1;
     for (float sx : {-512.0f, -512.5f}) {
         back_decoration_last = 0;
         back_decoration_x[0] = world_x(sx), back_decoration_y[0] = world_y(300);

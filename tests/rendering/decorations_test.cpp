@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "platform/drawing.h"
 #include "platform/headless.h"
+#include "platform/quads.h"
 
 #include "core/editor_values.h"
+#include "core/images.h"
 #include "core/world.h"
 
 #include "tests/rendering/scene.h"
@@ -36,8 +39,41 @@ class Decorations : public SceneTest {
         SceneTest::SetUp();
         make_texture(6001, 40, 20, RED);  // wider than high, to see the turn
         make_texture(6002, 40, 20, BLUE);
+        decoration_image_count = 4;
     }
 };
+
+// Only the images found at start-up are decorations: an index below or past
+// them draws nothing, though a picture stands at its number (the game's own
+// textures, helicopters and explosions lie below), and the record stays.
+TEST_F(Decorations, ImageIndexOutsideTheFoundImagesDrawsNothing) {
+    const int count = decoration_image_count;
+    struct Case {
+        int image;
+        bool drawn;
+    };
+    const Case cases[] = {{1, true},          {count, true},      {0, false},
+                          {-1, false},        {-5999, false},     {-6000, false},
+                          {count + 1, false}, {INT16_MAX, false}, {INT16_MIN, false}};
+    make_texture(DECORATION_SPRITE_BASE + count, 40, 20, RED);
+    for (const Case& c : cases) {
+        const int quad = DECORATION_SPRITE_BASE + c.image;
+        if (quad > 0 && !pf::quad_exists(quad)) make_texture(quad, 40, 20, RED);
+        for (bool front : {false, true}) {
+            back_decoration_last = front_decoration_last = -1;
+            if (front)
+                set_front(0, 300, 300, c.image, 0, 255);
+            else
+                set_back(0, 300, 300, c.image, 0, 255);
+            frame();
+            const Rgb seen{pf::screen_pixel(320, 310)};
+            EXPECT_EQ(seen, c.drawn ? Rgb{RED} : Rgb{sky(320, 310)})
+                << "image " << c.image << (front ? " in front" : " behind");
+            EXPECT_EQ(front ? front_decoration_image[0] : back_decoration_image[0],
+                      int16_t(c.image));
+        }
+    }
+}
 
 // Turned about the image's centre; the stored position stays the unturned
 // image's top-left corner. Two entries of one image keep their own angles.
@@ -89,6 +125,8 @@ TEST_F(Decorations, EntriesPastTheLastIndexAreNotDrawn) {
 TEST_F(Decorations, EditorPreviewAtTheScreenCentre) {
     make_texture(6003, 120, 120, BLUE);
     make_texture(6004, 100, 100, RED);
+    make_texture(6005, 120, 120, BLUE);
+    make_texture(5999, 120, 120, BLUE);
     const int cx = screen_width / 2, cy = screen_height / 2;
     set_front(0, float(cx), float(cy), 4, 0, 255);  // red, under the preview
     // Probes clear of the pause text at the centre.
@@ -99,11 +137,10 @@ TEST_F(Decorations, EditorPreviewAtTheScreenCentre) {
         int page, selected, alpha;
         bool shown;
     };
+    // Index 5 lies past the images found, -1 and -6000 below them.
     const Case cases[] = {
-        {8, 3, 250, true},
-        {7, 3, 250, false},
-        {8, 0, 250, false},
-        {8, 3, 0, false},
+        {8, 3, 250, true},   {7, 3, 250, false},     {8, 0, 250, false}, {8, 3, 0, false},
+        {8, -1, 250, false}, {8, -6000, 250, false}, {8, 5, 250, false}, {8, INT_MAX, 250, false},
     };
     for (const Case& c : cases) {
         editor_page = uint8_t(c.page);

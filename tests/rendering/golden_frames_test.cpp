@@ -4,8 +4,10 @@
 //     BELMORAK_REGENERATE_GOLDEN=1 ctest --test-dir build-test -R 'rendering\.Golden'
 // and look at them before committing. A failing frame is saved as
 // golden-actual/<name>.actual.png (and .diff.png) in the build folder.
+#include <cstdint>
 #include <gtest/gtest.h>
 
+#include "core/snow.h"
 #include "core/world.h"
 
 #include "tests/rendering/golden.h"
@@ -230,6 +232,33 @@ TEST_F(GoldenFrame, Snow) {
     add_soldier(150 + SCROLL_X, 246 + SCROLL_Y, "Varnel");
     for (int k = 0; k < 3; ++k) draw();
     expect_matches("snow");
+}
+
+// Flakes of every kind crowded over one another, over the screen's edges and
+// beyond them, falling and spinning for three frames: where flakes overlap,
+// the later one lies on top.
+TEST_F(GoldenFrame, CrowdedSnow) {
+    snow_enabled = 1;
+    simulation_running = 1;
+    scroll_x = scroll_y = 0;
+    snow_view_x = snow_view_y = 0;
+    uint32_t state = 12345;
+    auto next = [&state](int range) {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 8) % uint32_t(range));
+    };
+    for (int i = 1; i <= SNOW_LIMIT; ++i) {
+        if (i % 2 == 0) {  // a crowd in a small box
+            snow_x[i] = float(150 + next(100));
+            snow_y[i] = float(100 + next(80));
+        } else {  // the whole screen and a band around it
+            snow_x[i] = float(next(SCREEN_W + 60) - 30);
+            snow_y[i] = float(next(SCREEN_H + 60) - 30);
+        }
+        snow_size[i] = int8_t(1 + next(10));
+    }
+    for (int k = 0; k < 3; ++k) draw();
+    expect_matches("snow_crowded");
 }
 
 // One of each projectile, gun and effect with the generated pictures, nobody

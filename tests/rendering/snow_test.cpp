@@ -10,7 +10,9 @@
 #include "platform/clock.h"
 #include "platform/drawing.h"
 #include "platform/headless.h"
+#include "platform/quads.h"
 
+#include "core/images.h"
 #include "core/scan_codes.h"
 #include "core/world.h"
 
@@ -258,6 +260,114 @@ TEST_F(Snow, MovesOfUpToAScreenKeepThePlainSnowExactly) {
         plain_snow_frame(expected);
         ASSERT_EQ(first_difference(current_flakes(), expected), "") << "frame " << frame;
         ASSERT_EQ(next, pf::random(1000000)) << "frame " << frame;
+    }
+}
+
+// A small screen, so that the whole picture is read back quickly.
+constexpr int SMALL_W = 321, SMALL_H = 241;
+
+class SnowGroups : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pf::HeadlessConfig config;
+        config.desktop_width = SMALL_W;
+        config.desktop_height = SMALL_H;
+        game_ = std::make_unique<GameHarness>(config);
+        ASSERT_TRUE(game_->started());
+        ASSERT_EQ(snow_enabled, 1);
+        // Kinds of their own colours, half of each see-through for some, so
+        // that every change of order or turn shows.
+        for (int k = 1; k <= 10; ++k)
+            scene::make_half_texture(SPRITE_SNOWFLAKE_BASE + k, 8,
+                                     k % 2 ? pf::rgb(255, 0, 255) : pf::rgb(25 * k, 250, 0),
+                                     pf::rgb(0, 20 * k, 255 - 20 * k));
+    }
+    std::unique_ptr<GameHarness> game_;
+};
+
+// The whole composed picture, row by row.
+std::vector<uint32_t> screen_picture() {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(SMALL_W) * SMALL_H);
+    for (int y = 0; y < SMALL_H; ++y)
+        for (int x = 0; x < SMALL_W; ++x) pixels.push_back(pf::screen_pixel(x, y));
+    return pixels;
+}
+
+// The quads of the kinds a flake can have (from any int8, the game's other
+// pictures below and above the snowflakes included): their angles, and
+// the same state set again.
+constexpr int FIRST_QUAD = SPRITE_SNOWFLAKE_BASE - 128, LAST_QUAD = SPRITE_SNOWFLAKE_BASE + 127;
+std::vector<int> quad_angles() {
+    std::vector<int> angles;
+    for (int q = FIRST_QUAD; q <= LAST_QUAD; ++q) angles.push_back(pf::quad_angle(q));
+    return angles;
+}
+void put_quad_angles(const std::vector<int>& angles) {
+    for (int q = FIRST_QUAD; q <= LAST_QUAD; ++q) {
+        pf::rotate_quad(q, 0, 0);
+        pf::rotate_quad(q, angles[size_t(q - FIRST_QUAD)], 1);
+    }
+}
+
+// On random snow (crowds and lone flakes, every kind of 1 to 10 and a few
+// stray ones, views moving and still, the world running and stopped), the
+// grouped drawing gives the picture, flakes, random numbers and quad angles
+// of the drawing flake by flake.
+TEST_F(SnowGroups, GroupedDrawingEqualsFlakeByFlake) {
+    std::mt19937 rng(29);
+    auto uniform = [&rng](int lo, int hi) { return lo + int(rng() % uint32_t(hi - lo + 1)); };
+    const uint32_t backdrop = pf::rgb(20, 40, 90);
+    for (int trial = 0; trial < 16; ++trial) {
+        scroll_x = float(uniform(-3000, 3000)), scroll_y = float(uniform(-2000, 2000));
+        snow_view_x = scroll_x, snow_view_y = scroll_y;
+        const int crowd_x = uniform(0, SMALL_W), crowd_y = uniform(0, SMALL_H),
+                  spread = uniform(5, 150);
+        for (int i = 1; i <= SNOW_LIMIT; ++i) {
+            const bool crowded = rng() % 3 != 0;
+            const int sx = crowded ? crowd_x + uniform(-spread, spread)
+                                   : uniform(-SMALL_W / 2, SMALL_W + SMALL_W / 2);
+            const int sy = crowded ? crowd_y + uniform(-spread, spread)
+                                   : uniform(-SMALL_H / 2, SMALL_H + SMALL_H / 2);
+            snow_x[i] = float(sx) - scroll_x + float(uniform(0, 3)) / 4;
+            snow_y[i] = float(sy) - scroll_y;
+            snow_size[i] =
+                int8_t(trial % 4 == 3 && rng() % 50 == 0 ? uniform(-128, 127) : uniform(1, 10));
+        }
+        for (int q = FIRST_QUAD; q <= LAST_QUAD; ++q) pf::zoom_quad(q, 7, 7);
+        std::vector<int> angles;
+        for (int q = FIRST_QUAD; q <= LAST_QUAD; ++q) angles.push_back(uniform(0, 359));
+        for (int frame = 0; frame < 3; ++frame) {
+            simulation_running = (trial + frame) % 3 == 0 ? 0 : 1;
+            scroll_y += float(uniform(-3, 3));
+            const Flakes before = current_flakes();
+            put_quad_angles(angles);
+            std::vector<uint32_t> pictures[2];
+            Flakes after[2];
+            std::vector<int> angles_after[2];
+            int32_t next[2];
+            for (int way = 0; way < 2; ++way) {
+                put_flakes(before);
+                put_quad_angles(angles);
+                snow_view_x = scroll_x, snow_view_y = scroll_y;
+                snow_drawn_flake_by_flake = way == 1;
+                ASSERT_TRUE(pf::start_drawing(pf::screen_output()));
+                pf::draw_box(0, 0, SMALL_W, SMALL_H, backdrop);
+                pf::stop_drawing();
+                pf::seed_random(100 * trial + frame);
+                update_and_draw_snow();
+                next[way] = pf::random(1000000);
+                pictures[way] = screen_picture();
+                after[way] = current_flakes();
+                angles_after[way] = quad_angles();
+            }
+            snow_drawn_flake_by_flake = false;
+            ASSERT_EQ(first_difference(after[0], after[1]), "") << "trial " << trial;
+            ASSERT_EQ(next[0], next[1]) << "trial " << trial;
+            ASSERT_EQ(angles_after[0], angles_after[1]) << "trial " << trial;
+            ASSERT_TRUE(pictures[0] == pictures[1]) << "trial " << trial << " frame " << frame;
+            angles = angles_after[0];
+        }
     }
 }
 

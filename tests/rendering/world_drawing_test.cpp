@@ -29,6 +29,7 @@ TEST_F(WorldDrawing, LayersStackInTheirOrder) {
                    cover = pf::rgb(90, 40, 150);
     make_texture(6001, 100, 100, back);
     make_texture(6002, 100, 100, front_deco);
+    decoration_image_count = 2;
     make_texture(1, 16, 16, rock);
     for (auto [n, colour] : {std::pair{1005, ground}, {2005, second}, {3005, front}, {4005, cover}})
         make_image(n, 100, 100, colour);
