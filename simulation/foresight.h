@@ -9,7 +9,8 @@
 // - the soldiers' terrain probes (simulation/soldiers/soldier_probes.cpp):
 //   each soldier's contact flags where he stands, with the view's scroll,
 //   against the triangle and piece grids and the pieces' solid masks;
-// - the blood drops' landings (simulation/effects/blood_drops.cpp): each
+// - the blood drops' landings (simulation/effects/blood_drops.cpp), with two
+//   to four threads only (a small job, slower with more): each
 //   drop's next position and the pieces whose ground it lands on, against
 //   the piece grid and the solid masks.
 //

@@ -105,6 +105,12 @@ bool stain_pieces(float x, float y) {
 // only while it moved to exactly the foreseen place; its random draws (the
 // stains' colours) stay in the walk.
 constexpr int MOST_PIECES_AHEAD = 3;
+// The landings are a small job (a few hundred drops of a battle, under two
+// milliseconds on one thread): with up to four threads the foresight was no
+// slower than the walk alone, with eight on a busy machine it was several
+// times slower, waiting for the last threads to come back. So it runs only
+// with two to four.
+constexpr int MOST_THREADS_FOR_LANDINGS = 4;
 
 struct LandingAhead {
     float x, y;  // where the drop moves to
@@ -160,7 +166,8 @@ bool stains_stay_apart() {
 void foresee_landings() {
     drops_ahead.clear();
     next_landing = 0;
-    if (pf::worker_count() <= 1 || count_list(blood_list) == 0) return;
+    const int threads = pf::worker_count();
+    if (threads <= 1 || threads > MOST_THREADS_FOR_LANDINGS || count_list(blood_list) == 0) return;
     rebuild_piece_index();
     if (!stains_stay_apart()) return;
     for (const TerrainPieceRecord* piece : indexed_pieces())

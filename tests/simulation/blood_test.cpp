@@ -234,6 +234,7 @@ TEST_F(Blood, AnyNumberOfWorkersGivesTheOneThreadDropsAndStains) {
     const int64_t taken_before = blood_ahead_counts().taken;
     const auto one = run(1);
     const auto two = run(2);
+    const auto four = run(4);
     const auto eight = run(8);
     pf::set_worker_count(0);
     const int64_t taken = blood_ahead_counts().taken - taken_before;
@@ -245,7 +246,7 @@ TEST_F(Blood, AnyNumberOfWorkersGivesTheOneThreadDropsAndStains) {
         EXPECT_EQ(one.second[i].y, plain.second[i].y);
         EXPECT_EQ(one.second[i].colour, plain.second[i].colour);
     }
-    for (const auto* other : {&two, &eight}) {
+    for (const auto* other : {&two, &four, &eight}) {
         for (int f = 0; f < FRAMES; ++f)
             ASSERT_EQ(other->first[size_t(f)], one.first[size_t(f)]) << "frame " << f;
         ASSERT_EQ(other->second.size(), one.second.size());
