@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/crossings.h"
+
 #include "core/sight_probe.h"
 #include "core/triangle_index.h"
-
-#include "geometry/crossings.h"
 
 // [SECTION] candidate triangles along a segment
 // [SECTION] the tests

@@ -24,7 +24,6 @@ void zoom_quad(int q, int width, int height);
 // Free corners for the texture's top-left, top-right, bottom-right, bottom-left.
 void transform_quad(int q, float x1, float y1, float z1, float x2, float y2, float z2, float x3,
                     float y3, float z3, float x4, float y4, float z4);
-void set_quad_blending(int source, int destination);
 
 // For the tests: the triangles handed to the renderer since graphics set-up
 // (a cut triangle counts its pieces), and whether triangles wholly off the
