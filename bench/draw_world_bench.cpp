@@ -28,11 +28,11 @@
 #include "platform/sprites.h"
 #include "platform/system.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "rendering/decorations.h"
 #include "rendering/effects_drawing.h"
@@ -334,6 +334,7 @@ void build_large_map() {
         p->x = float(i) * (MAP_WIDTH / 300);
         p->y = wavy_surface(p->x) - 200;
         p->piece_id = float(1 + i % 30);
+        take_image_size(*p);
     }
     // 1001 decorations in each set (the arrays' whole size), near the surface.
     std::uniform_real_distribution<float> along(0, MAP_WIDTH), height(-400, 100);

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#include "simulation/passes.h"
-
-#include "rendering/hud.h"
-#include "rendering/world_drawing.h"
+#include <span>
+#include <vector>
 
 #include "game/frame_loop.h"
-#include "game/game_keys.h"
 
 #include "bench/bench_support.h"
 
@@ -17,55 +13,23 @@ namespace bench {
 
 namespace {
 
-const char* const KIND_NAMES[PHASE_KINDS] = {"simulation", "drawing", "flip", "other"};
-
-struct PhaseTime {
-    void (*run)();
-    const char* name;
-    PhaseKind kind;
-    double ms = 0;
-};
-
-PhaseTime PHASES[] = {
-    {begin_frame, "flip (begin_frame)", FLIP},
-    {draw_world, "draw_world", DRAWING},
-    {draw_hud, "draw_hud", DRAWING},
-    {draw_play_cursor, "draw_play_cursor", DRAWING},
-    {start_targeting_foresight, "start_targeting_foresight", SIMULATION},
-    {finish_targeting_foresight, "finish_targeting_foresight", SIMULATION},
-    {update_soldiers, "update_soldiers", SIMULATION},
-    {drop_targeting_foresight, "drop_targeting_foresight", SIMULATION},
-    {update_bullets, "update_bullets", SIMULATION},
-    {update_mounted_guns, "update_mounted_guns", SIMULATION},
-    {update_rockets, "update_rockets", SIMULATION},
-    {update_grenades, "update_grenades", SIMULATION},
-    {update_guided_missiles, "update_guided_missiles", SIMULATION},
-    {make_far_soldiers_dormant, "make_far_soldiers_dormant", SIMULATION},
-    {update_blood, "update_blood", SIMULATION},
-    {update_corpses, "update_corpses", SIMULATION},
-    {update_smoke, "update_smoke", SIMULATION},
-    {update_pickups, "update_pickups", SIMULATION},
-    {update_explosions, "update_explosions", SIMULATION},
-    {wake_dormant_soldiers, "wake_dormant_soldiers", SIMULATION},
-    {update_helicopters, "update_helicopters", SIMULATION},
-    {examine_input, "examine_input", OTHER},
-    {find_viewer, "find_viewer", OTHER},
-    {game_state_keys, "game_state_keys", OTHER},
-    {pace_frame, "pace_frame", OTHER},
-};
-double other_phases_ms = 0;  // phases not in the table (key checks)
+// Each phase's sum, in the order of the frame table.
+std::vector<double> phase_sums(frame_phases().size(), 0.0);
 Clock::time_point last_stamp;
+
+int phase_index(void (*run)()) {
+    const std::span<const FramePhase> phases = frame_phases();
+    for (size_t i = 0; i < phases.size(); ++i)
+        if (phases[i].run == run) return int(i);
+    return -1;
+}
 
 void after_phase(void (*run)()) {
     const Clock::time_point now = Clock::now();
     const double ms = ms_between(last_stamp, now);
     last_stamp = now;
-    for (PhaseTime& p : PHASES)
-        if (p.run == run) {
-            p.ms += ms;
-            return;
-        }
-    other_phases_ms += ms;
+    const int i = phase_index(run);
+    if (i >= 0) phase_sums[size_t(i)] += ms;
 }
 
 double work_ms() {
@@ -79,21 +43,20 @@ void observe_frame_phases() {
 }
 
 void reset_phase_times() {
-    for (PhaseTime& p : PHASES) p.ms = 0;
-    other_phases_ms = 0;
+    std::fill(phase_sums.begin(), phase_sums.end(), 0.0);
 }
 
 double phase_kind_ms(PhaseKind kind) {
-    double ms = kind == OTHER ? other_phases_ms : 0;
-    for (const PhaseTime& p : PHASES)
-        if (p.kind == kind) ms += p.ms;
+    const std::span<const FramePhase> phases = frame_phases();
+    double ms = 0;
+    for (size_t i = 0; i < phases.size(); ++i)
+        if (phases[i].kind == kind) ms += phase_sums[i];
     return ms;
 }
 
 double phase_ms(void (*phase)()) {
-    for (const PhaseTime& p : PHASES)
-        if (p.run == phase) return p.ms;
-    return 0;
+    const int i = phase_index(phase);
+    return i >= 0 ? phase_sums[size_t(i)] : 0;
 }
 
 FrameRun run_frames(int warm_up, int frames, FrameHooks hooks) {
@@ -138,9 +101,11 @@ void print_frame_run(const FrameRun& run, double least_ms) {
     std::printf("  flip:                %8.3f ms per frame (not frame work)\n", flip);
     std::printf("  whole run_frame:     %8.3f ms per frame\n", run.total_ms / n);
     std::printf("  phases above %.2f ms:\n", least_ms);
-    for (const PhaseTime& p : PHASES)
-        if (p.ms / n >= least_ms)
-            std::printf("    %-28s %-10s %8.3f ms\n", p.name, KIND_NAMES[p.kind], p.ms / n);
+    const std::span<const FramePhase> phases = frame_phases();
+    for (size_t i = 0; i < phases.size(); ++i)
+        if (phase_sums[i] / n >= least_ms)
+            std::printf("    %-28s %-10s %8.3f ms\n", phases[i].name,
+                        phase_kind_name(phases[i].kind), phase_sums[i] / n);
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // The real frame's phases timed one by one: run_frame() tells the bench when
-// each phase has run (observe_phases), and the phases are summed as
+// each phase has run (observe_phases), and the phases are summed by the kind
+// that the frame table gives each (game/frame_loop.h):
 //   simulation  the world passes (soldiers to helicopters, dormancy),
 //   drawing     draw submission: draw_world, the HUD and the play cursor,
 //   other       input, game keys, the followed unit, pacing,
@@ -7,9 +8,13 @@
 // and "frame work" is simulation + drawing + other, without the flip.
 #pragma once
 
+#include "game/frame_loop.h"
+
 namespace bench {
 
-enum PhaseKind { SIMULATION, DRAWING, FLIP, OTHER, PHASE_KINDS };
+using PhaseKind = ::PhaseKind;
+constexpr PhaseKind SIMULATION = PHASE_SIMULATION, DRAWING = PHASE_DRAWING, FLIP = PHASE_FLIP,
+                    OTHER = PHASE_OTHER;
 
 // From now on every run_frame() adds its phases' times to the sums.
 void observe_frame_phases();

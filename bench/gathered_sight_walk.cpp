@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/crossings.h"
+
 #include "core/sight_probe.h"
 #include "core/triangle_index.h"
-
-#include "geometry/crossings.h"
 
 namespace bench {
 

@@ -1,7 +1,10 @@
-// What an index over a world list was built from: each record's address and
-// the values the index reads from it, in list order. Comparing with it is far
-// cheaper than building, so the passes of a frame in which nothing changed
-// share one build.
+// When an index over a world list must be built again. The game goes by the
+// list's count of edits (BuiltAtEdits): an index stands while the count does,
+// so the passes of a frame in which nothing was edited share one build.
+// BuiltFrom keeps what an index was built from, each record's address and the
+// values the index reads from it in list order; only the checking build
+// compares with it, to prove that no writer changed those values without
+// counting an edit.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "core/images.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "platform/drawing.h"
@@ -21,6 +23,19 @@ const int EDITOR_IMAGES[11] = {12, 20, 41, 42, 43, 47, 48, 49, 53, 67, 81};
 
 int piece_image_number(const TerrainPieceRecord& piece, int layer) {
     return to_int32(piece.piece_id + float(layer * TERRAIN_IMAGE_BAND));
+}
+
+void take_image_size(TerrainPieceRecord& piece) {
+    if (!(piece.width == 0 && piece.height == 0)) return;
+    const int ground = piece_image_number(piece, 1);
+    const float width = float(pf::sprite_width(ground));
+    const float height = float(pf::sprite_height(ground));
+    // The pieces' grid reads the box, bit for bit.
+    if (std::bit_cast<uint32_t>(width) != std::bit_cast<uint32_t>(piece.width) ||
+        std::bit_cast<uint32_t>(height) != std::bit_cast<uint32_t>(piece.height))
+        note_edit(terrain_piece_list);
+    piece.width = width;
+    piece.height = height;
 }
 
 namespace {

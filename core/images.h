@@ -53,6 +53,11 @@ constexpr int DECORATION_SPRITE_BASE = 6000;  // decoration image i is 6000 + i
 
 // The sprite number of layer 1 to 4 of a piece.
 int piece_image_number(const TerrainPieceRecord& piece, int layer);
+// A piece stored as 0 x 0 is as large as its ground image (and stays 0 x 0
+// without one); every other size, 0 x 7 too, is kept as stored. Called where
+// a piece gets its images, on loading and on adding, once they are all in:
+// a later piece of the same number replaces the images of an earlier one.
+void take_image_size(TerrainPieceRecord& piece);
 
 // Headgear 1 to 5, backpack 1 to 4, weapon 1 to 6: the image facing right and
 // the one facing left.

@@ -115,6 +115,8 @@ struct SoldierRecord {
     float pose = 0;  // 0 stand, 1 walk right, 2 walk left, 3 seated, 4 jump, 5 climb, 6 slide down
     float anim_frame = 0;  // 1 to 9
     int8_t guided_missiles = 0;
+    // Line 23 of a soldier in the map file: read, written back and carried
+    // into and out of dormancy, and used by nothing else.
     float spare_62 = 0;
     int8_t grenades = 0;
     float reload_timer = 0;  // frames since the last shot
@@ -186,20 +188,20 @@ struct HelicopterRecord {
     int8_t passengers = 0;  // runtime, may reach -1
     int8_t guided_missiles = 0;
     int8_t guided_reload = 0;  // 0 to 20
-    float spare_67 = 0;
+    float spare_67 = 0;  // the file's last helicopter line: read and written back, nothing else
 };
 
 struct TriangleRecord {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
     int8_t material = 0;  // 1 rock, 2-6 water frames, 7 grass, 8 ice, 9 sand, 10 stones
-    float spare_25 = 0;
+    float spare_25 = 0;   // the file's last triangle line: read and written back, nothing else
 };
 
 struct TerrainPieceRecord {
     float x = 0;
     float y = 0;
     float piece_id = 0;  // images piece_id + 1000, 2000, 3000, 4000
-    float width = 0;     // both 0: taken from the sprite when first drawn
+    float width = 0;     // both 0: the ground image's size on loading and adding
     float height = 0;
 };
 

@@ -6,10 +6,10 @@
 
 #include "platform/system.h"
 
+#include "geometry/crossings.h"
+
 #include "core/sight_probe.h"
 #include "core/triangle_index.h"
-
-#include "geometry/crossings.h"
 
 // [SECTION] candidate triangles along a segment
 // [SECTION] the tests

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "geometry/crossings.h"
+
 #include "core/sight_lines.h"
 #include "core/triangle_index.h"
-
-#include "geometry/crossings.h"
 
 namespace sight_walk {
 

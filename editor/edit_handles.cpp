@@ -9,11 +9,11 @@
 #include "platform/drawing.h"
 #include "platform/text.h"
 
+#include "geometry/distances.h"
+
 #include "core/editor_values.h"
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/distances.h"
 
 #include "rendering/overlay.h"
 #include "rendering/screen_position.h"

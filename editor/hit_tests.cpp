@@ -1,9 +1,9 @@
 #include "editor/hit_tests.h"
 
+#include "geometry/distances.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/distances.h"
 
 int32_t screen_point_x(float world_x) {
     return to_int32(double(world_x) + double(scroll_x));

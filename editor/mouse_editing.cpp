@@ -4,12 +4,12 @@
 #include "platform/mouse.h"
 #include "platform/sprites.h"
 
+#include "geometry/point_in_shape.h"
+
 #include "core/editor_values.h"
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/point_in_shape.h"
 
 #include "editor/editor_phases.h"
 #include "editor/hit_tests.h"

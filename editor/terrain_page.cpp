@@ -109,8 +109,7 @@ void add_piece() {
     piece->y = p.y;
     piece->piece_id = float(number);
     const text refused = load_layer_images(number, terrain_set_name);
-    piece->width = float(pf::sprite_width(number + TERRAIN_IMAGE_BAND));
-    piece->height = float(pf::sprite_height(number + TERRAIN_IMAGE_BAND));
+    take_image_size(*piece);
     say_with_note(text("Dodano teren"_pl), refused);
 }
 

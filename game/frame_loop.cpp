@@ -177,51 +177,66 @@ void quick_load_key() {
 
 // Each phase's condition is tested when it begins, so it sees what the phases
 // before it in the same frame changed.
-struct Phase {
-    bool (*when)();
-    void (*run)();
-};
+using Phase = FramePhase;
 
-const Phase FRAME_PHASES[] = {
-    {always, examine_input},
-    {outside_editor, clamp_camera_to_map},
-    {always, quick_save_key},
-    {always, quick_load_key},
-    {always, begin_frame},
-    {always, find_viewer},
-    {always, sample_mouse_buttons},
-    {running, start_targeting_foresight},
-    {always, draw_world},
-    {always, finish_targeting_foresight},
-    {always, game_state_keys},
-    {running, update_soldiers},
-    {always, drop_targeting_foresight},
-    {running, update_bullets},
-    {running, update_mounted_guns},
-    {running, update_rockets},
-    {running, update_grenades},
-    {running, update_guided_missiles},
-    {always, make_far_soldiers_dormant},
-    {bleeding, update_blood},
-    {running, update_corpses},
-    {running, update_smoke},
-    {running, update_pickups},
-    {running, update_explosions},
-    {always, wake_dormant_soldiers},
-    {running, update_helicopters},
-    {camera_free, move_free_camera},
-    {always, draw_hud},
-    {menu_open, run_game_menu},
-    {plain_play, drop_editor_page},
-    {plain_play, draw_play_cursor},
-    {in_editor, run_editor},
-    {always, pace_frame},
-    {always, check_end_key},
+const FramePhase FRAME_PHASES[] = {
+    {"examine_input", PHASE_OTHER, always, examine_input},
+    {"clamp_camera_to_map", PHASE_OTHER, outside_editor, clamp_camera_to_map},
+    {"quick_save_key", PHASE_OTHER, always, quick_save_key},
+    {"quick_load_key", PHASE_OTHER, always, quick_load_key},
+    {"begin_frame", PHASE_FLIP, always, begin_frame},
+    {"find_viewer", PHASE_OTHER, always, find_viewer},
+    {"sample_mouse_buttons", PHASE_OTHER, always, sample_mouse_buttons},
+    {"start_targeting_foresight", PHASE_SIMULATION, running, start_targeting_foresight},
+    {"draw_world", PHASE_DRAWING, always, draw_world},
+    {"finish_targeting_foresight", PHASE_SIMULATION, always, finish_targeting_foresight},
+    {"game_state_keys", PHASE_OTHER, always, game_state_keys},
+    {"update_soldiers", PHASE_SIMULATION, running, update_soldiers},
+    {"drop_targeting_foresight", PHASE_SIMULATION, always, drop_targeting_foresight},
+    {"update_bullets", PHASE_SIMULATION, running, update_bullets},
+    {"update_mounted_guns", PHASE_SIMULATION, running, update_mounted_guns},
+    {"update_rockets", PHASE_SIMULATION, running, update_rockets},
+    {"update_grenades", PHASE_SIMULATION, running, update_grenades},
+    {"update_guided_missiles", PHASE_SIMULATION, running, update_guided_missiles},
+    {"make_far_soldiers_dormant", PHASE_SIMULATION, always, make_far_soldiers_dormant},
+    {"update_blood", PHASE_SIMULATION, bleeding, update_blood},
+    {"update_corpses", PHASE_SIMULATION, running, update_corpses},
+    {"update_smoke", PHASE_SIMULATION, running, update_smoke},
+    {"update_pickups", PHASE_SIMULATION, running, update_pickups},
+    {"update_explosions", PHASE_SIMULATION, running, update_explosions},
+    {"wake_dormant_soldiers", PHASE_SIMULATION, always, wake_dormant_soldiers},
+    {"update_helicopters", PHASE_SIMULATION, running, update_helicopters},
+    {"move_free_camera", PHASE_OTHER, camera_free, move_free_camera},
+    {"draw_hud", PHASE_DRAWING, always, draw_hud},
+    {"run_game_menu", PHASE_OTHER, menu_open, run_game_menu},
+    {"drop_editor_page", PHASE_OTHER, plain_play, drop_editor_page},
+    {"draw_play_cursor", PHASE_DRAWING, plain_play, draw_play_cursor},
+    {"run_editor", PHASE_OTHER, in_editor, run_editor},
+    {"pace_frame", PHASE_OTHER, always, pace_frame},
+    {"check_end_key", PHASE_OTHER, always, check_end_key},
 };
 
 }  // namespace
 
 static PhaseObserver phase_observer = nullptr;
+
+std::span<const FramePhase> frame_phases() {
+    return FRAME_PHASES;
+}
+
+const char* phase_kind_name(PhaseKind kind) {
+    switch (kind) {
+        case PHASE_SIMULATION:
+            return "simulation";
+        case PHASE_DRAWING:
+            return "drawing";
+        case PHASE_FLIP:
+            return "flip";
+        case PHASE_OTHER:
+            return "other";
+    }
+    return "?";
+}
 
 void observe_phases(PhaseObserver observer) {
     phase_observer = observer;

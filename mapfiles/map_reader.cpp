@@ -6,6 +6,7 @@
 #include "platform/sprites.h"
 #include "platform/text.h"
 
+#include "core/images.h"
 #include "core/list_limits.h"
 #include "core/numeric.h"
 #include "core/refused_pictures.h"
@@ -200,6 +201,7 @@ bool read_map_file(const std::string& base) {
     for (int64_t& n : left_out) n = 0;
     while (!pf::at_end_of_file(MAP_FILE_ID)) read_record(value_line());
     finish_piece_images();
+    for (TerrainPieceRecord& piece : terrain_piece_list) take_image_size(piece);
     pf::close_pack();
     pf::close_file(MAP_FILE_ID);
     last_load_note = joined_notes(left_out_note(), end_picture_load());

@@ -119,9 +119,6 @@ namespace screen {
 bool active() {
     return display.active;
 }
-bool video_ready() {
-    return display.video;
-}
 SDL_Renderer* renderer() {
     return display.renderer;
 }

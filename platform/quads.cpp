@@ -42,9 +42,6 @@ NumberedStore<Quad> quads;
 // The pieces of one quad's triangle on their way to the draw queue.
 std::vector<SDL_Vertex> pieces;
 bool bilinear = false;
-// Kept as given; every quad is drawn with source-alpha blending.
-int blend_source = 0;
-int blend_destination = 0;
 
 // Triangles handed to the renderer since set-up, and the switch that the
 // tests turn off to see that leaving out what lies off the screen changes
@@ -260,11 +257,6 @@ void transform_quad(int q, float x1, float y1, float, float x2, float y2, float,
         quad->x[i] = xs[i];
         quad->y[i] = ys[i];
     }
-}
-
-void set_quad_blending(int source, int destination) {
-    blend_source = source;
-    blend_destination = destination;
 }
 
 int64_t quad_triangles_submitted() {

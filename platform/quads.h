@@ -29,7 +29,6 @@ int quad_angle(int q);
 // Free corners for the texture's top-left, top-right, bottom-right, bottom-left.
 void transform_quad(int q, float x1, float y1, float z1, float x2, float y2, float z2, float x3,
                     float y3, float z3, float x4, float y4, float z4);
-void set_quad_blending(int source, int destination);
 
 // For the tests: the triangles queued for the renderer since graphics set-up
 // (a cut triangle counts its pieces; those that later draws hide count too), and whether triangles

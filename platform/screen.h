@@ -9,8 +9,6 @@ namespace pf::screen {
 
 // Between graphics set-up and release; outside it every operation does nothing.
 bool active();
-// init_display succeeded (video and font services are up).
-bool video_ready();
 
 // The renderer of the open screen; null when none is open.
 SDL_Renderer* renderer();

@@ -1,11 +1,11 @@
 #include "rendering/helicopter_quads.h"
 
+#include "geometry/angles.h"
+
 #include "core/helicopter_models.h"
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/angles.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "rendering/terrain_pieces.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "platform/sprites.h"
 
 #include "core/images.h"
@@ -71,18 +68,6 @@ void draw_terrain_pieces_back() {
         if (terrain_piece_in_view(*piece)) {
             draw_layer(*piece, GROUND_LAYER);
             draw_layer(*piece, SECOND_LAYER);
-        }
-        if (piece->height == 0 && piece->width == 0) {
-            const int ground = layer_image(*piece, GROUND_LAYER);
-            const float width = float(pf::sprite_width(ground));
-            const float height = float(pf::sprite_height(ground));
-            // The pieces' grid reads the box, bit for bit; a piece without an
-            // image keeps its empty box and costs no rebuild at every frame.
-            if (std::bit_cast<uint32_t>(width) != std::bit_cast<uint32_t>(piece->width) ||
-                std::bit_cast<uint32_t>(height) != std::bit_cast<uint32_t>(piece->height))
-                note_edit(terrain_piece_list);
-            piece->width = width;
-            piece->height = height;
         }
     }
 }

@@ -12,11 +12,11 @@
 #include "platform/sprites.h"
 #include "platform/workers.h"
 
+#include "geometry/float_rules.h"
+
 #include "core/images.h"
 #include "core/piece_index.h"
 #include "core/world.h"
-
-#include "geometry/float_rules.h"
 
 #include "simulation/list_append.h"
 #include "simulation/passes.h"

@@ -4,10 +4,10 @@
 
 #include "platform/clock.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/passes.h"
 #include "simulation/terrain/effect_contacts.h"
@@ -22,8 +22,6 @@ constexpr float CORPSE_FALL = 3;
 constexpr float CORPSE_WIDTH = 46, CORPSE_HEIGHT = 15;
 constexpr float ROCKET_REACH = 20;
 constexpr int8_t FIRST_VARIANT = 1, LAST_VARIANT = 10;
-
-int32_t falling = 0;
 
 // The corpse image rests on a piece's ground pixels. A variant outside the
 // ten corpse images (read from a file) has no image and rests on no piece.
@@ -75,10 +73,10 @@ void update_corpses() {
             delete_element(corpse_list);
             continue;
         }
-        falling = 1;
-        if (rests_on_pieces(*corpse)) falling = 0;
-        if (inside_any_triangle(corpse->x + 23, corpse->y + 7)) falling = 0;
-        if (falling == 1) corpse->y = corpse->y + CORPSE_FALL;
+        // Both are asked every frame: each leaves its list where its walk ended.
+        const bool on_piece = rests_on_pieces(*corpse);
+        const bool in_triangle = inside_any_triangle(corpse->x + 23, corpse->y + 7);
+        if (!on_piece && !in_triangle) corpse->y = corpse->y + CORPSE_FALL;
         // Held at the top of its int8: a corpse loaded as old as it can be
         // must vanish like every other old corpse, not wrap back to young.
         if (corpse->age < INT8_MAX) corpse->age = int8_t(corpse->age + 1);

@@ -9,9 +9,9 @@
 
 #include "platform/clock.h"
 
-#include "core/world.h"
-
 #include "geometry/geometry.h"
+
+#include "core/world.h"
 
 #include "simulation/helicopters/helicopter_flight_models.h"
 #include "simulation/helicopters/helicopter_hit_pass.h"

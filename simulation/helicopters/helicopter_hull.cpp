@@ -8,12 +8,12 @@
 
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/helicopters/helicopter_flight_models.h"
 #include "simulation/helicopters/helicopter_shape.h"

@@ -3,9 +3,9 @@
 // contact step stops the fall.
 #include <algorithm>
 
-#include "core/world.h"
-
 #include "geometry/geometry.h"
+
+#include "core/world.h"
 
 #include "simulation/helicopters/helicopter_flight_models.h"
 #include "simulation/helicopters/helicopter_steps.h"

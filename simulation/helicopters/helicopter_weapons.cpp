@@ -7,12 +7,12 @@
 // each launch sound while sound is on.
 #include "platform/clock.h"
 
+#include "geometry/geometry.h"
+
 #include "core/helicopter_models.h"
 #include "core/numeric.h"
 #include "core/sounds.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/helicopters/helicopter_hit_pass.h"
 #include "simulation/helicopters/helicopter_requests.h"

@@ -5,21 +5,16 @@
 // again. Firing belongs to the soldier who stands at the gun.
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/passes.h"
 #include "simulation/terrain/effect_contacts.h"
 #include "simulation/terrain/triangle_points.h"
 
 namespace {
-
-// The gun's two feet, rounded, and what touches ground, rewritten for every
-// gun.
-int32_t gun_foot1_x = 0, gun_foot1_y = 0, gun_foot2_x = 0, gun_foot2_y = 0;
-int32_t gun_foot1_contact = 0, gun_foot2_contact = 0, gun_origin_contact = 0;
 
 constexpr float GUN_HALF = 32;  // the box is 64 x 64
 constexpr float PROBE_SIZE = 3;
@@ -58,43 +53,39 @@ bool probe_on_piece(const Probe& p, const TerrainPieceRecord& piece) {
     return pf::sprite_pixel_collision(SPRITE_PROBE_POINT, p.x, p.y, ground, gx, gy) == 1;
 }
 
-void touch_pieces(const Probe (&probes)[3], int32_t* (&flags)[3]) {
+// Probes and what they touch: the two feet and the upper left corner.
+enum { FOOT1, FOOT2, ORIGIN };
+
+void touch_pieces(const Probe (&probes)[3], bool (&touches)[3]) {
     reset_list(terrain_piece_list);
     while (TerrainPieceRecord* piece = next_element(terrain_piece_list))
         for (int i = 0; i < 3; ++i)
-            if (probe_on_piece(probes[i], *piece)) *flags[i] = 1;
+            if (probe_on_piece(probes[i], *piece)) touches[i] = true;
 }
 
 // Water does not hold a gun; every other material does, 0 and those above 10
 // included.
-void touch_triangles(const Probe (&probes)[3], int32_t* (&flags)[3]) {
+void touch_triangles(const Probe (&probes)[3], bool (&touches)[3]) {
     TrianglePoint points[3];
     for (int i = 0; i < 3; ++i)
         points[i].x = probes[i].x, points[i].y = probes[i].y, points[i].valid = probes[i].valid;
     find_points_in_triangles(points, 3, TriangleCorners::InInt32, TriangleMaterials::Solid);
     for (int i = 0; i < 3; ++i)
-        if (points[i].inside) *flags[i] = 1;
+        if (points[i].inside) touches[i] = true;
 }
 
 void settle(MountedGunRecord& gun) {
-    const Probe foot1 = foot(gun, gun.tilt);
-    const Probe foot2 = foot(gun, gun.tilt + 90);
-    // The upper left corner itself, not turned with the mount.
-    const Probe origin = make_probe(gun.x, gun.y);
-    gun_foot1_x = foot1.x, gun_foot1_y = foot1.y;
-    gun_foot2_x = foot2.x, gun_foot2_y = foot2.y;
-    gun_foot1_contact = gun_foot2_contact = gun_origin_contact = 0;
+    // The upper left corner itself is not turned with the mount.
+    const Probe probes[3] = {foot(gun, gun.tilt), foot(gun, gun.tilt + 90),
+                             make_probe(gun.x, gun.y)};
+    bool touches[3] = {};
+    touch_pieces(probes, touches);
+    touch_triangles(probes, touches);
 
-    const Probe probes[3] = {foot1, foot2, origin};
-    int32_t* flags[3] = {&gun_foot1_contact, &gun_foot2_contact, &gun_origin_contact};
-    touch_pieces(probes, flags);
-    touch_triangles(probes, flags);
-
-    if (gun_foot1_contact != 1 && gun_foot2_contact != 1 && gun_origin_contact != 1)
-        gun.y = gun.y + 1;
+    if (!touches[FOOT1] && !touches[FOOT2] && !touches[ORIGIN]) gun.y = gun.y + 1;
     // Each turn lowers the foot that hangs in the air.
-    if (gun_foot1_contact == 1 && gun_foot2_contact != 1) gun.tilt = gun.tilt - TILT_STEP;
-    if (gun_foot2_contact == 1 && gun_foot1_contact != 1) gun.tilt = gun.tilt + TILT_STEP;
+    if (touches[FOOT1] && !touches[FOOT2]) gun.tilt = gun.tilt - TILT_STEP;
+    if (touches[FOOT2] && !touches[FOOT1]) gun.tilt = gun.tilt + TILT_STEP;
 }
 
 }  // namespace

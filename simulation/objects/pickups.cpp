@@ -8,11 +8,11 @@
 #include "platform/clock.h"
 #include "platform/sprites.h"
 
+#include "geometry/point_in_shape.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/point_in_shape.h"
 
 #include "simulation/passes.h"
 #include "simulation/terrain/effect_contacts.h"

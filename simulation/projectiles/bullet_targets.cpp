@@ -14,10 +14,10 @@
 
 #include "platform/clock.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/int8_sums.h"
 

@@ -14,13 +14,13 @@
 
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/piece_index.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/piece_index.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
 #include "simulation/passes.h"

@@ -6,11 +6,11 @@
 #include "platform/clock.h"
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
 #include "simulation/passes.h"

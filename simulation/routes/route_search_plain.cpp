@@ -6,10 +6,10 @@
 // as the reference.
 #include "platform/clock.h"
 
+#include "geometry/distances.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/distances.h"
 
 #include "simulation/routes/route_search.h"
 

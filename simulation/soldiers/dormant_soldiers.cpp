@@ -3,9 +3,9 @@
 // sleepers wake again near the view, when important, or with an enemy soldier
 // or helicopter near them. Sleepers are neither moved nor drawn, but rockets
 // and bullets still find them, and one whose health runs out just vanishes.
-#include "core/world.h"
-
 #include "geometry/geometry.h"
+
+#include "core/world.h"
 
 #include "simulation/helicopters/passenger_count.h"
 #include "simulation/int8_sums.h"

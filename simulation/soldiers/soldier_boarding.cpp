@@ -6,10 +6,10 @@
 
 #include "platform/clock.h"
 
+#include "geometry/distances.h"
+
 #include "core/sounds.h"
 #include "core/world.h"
-
-#include "geometry/distances.h"
 
 #include "simulation/helicopters/passenger_count.h"
 #include "simulation/int8_sums.h"

@@ -7,10 +7,10 @@
 
 #include "platform/clock.h"
 
+#include "geometry/distances.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/distances.h"
 
 #include "simulation/routes/route_search.h"
 #include "simulation/soldiers/soldier_requests.h"

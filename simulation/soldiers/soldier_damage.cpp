@@ -5,9 +5,9 @@
 
 #include "platform/clock.h"
 
-#include "core/world.h"
-
 #include "geometry/distances.h"
+
+#include "core/world.h"
 
 #include "simulation/int8_sums.h"
 #include "simulation/soldiers/soldier_steps.h"

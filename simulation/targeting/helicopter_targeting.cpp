@@ -15,10 +15,10 @@
 
 #include "platform/clock.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/helicopters/helicopter_steps.h"
 #include "simulation/helicopters/passenger_count.h"

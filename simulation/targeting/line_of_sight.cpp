@@ -1,11 +1,11 @@
 #include "simulation/targeting/line_of_sight.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/sight_lines.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
 #include "simulation/search_methods.h"

@@ -1,6 +1,6 @@
 // The units' line of sight: blocked by every triangle of triangle_list, of
 // any material (water too), with its corners rounded; terrain pieces never
-// block it. The soldier targeting uses it, and so will the helicopter's.
+// block it. The soldier and the helicopter targeting use it.
 #pragma once
 #include <cstdint>
 

@@ -16,11 +16,11 @@
 #include "platform/clock.h"
 #include "platform/workers.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/sight_lines.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/helicopters/passenger_count.h"
 #include "simulation/list_append.h"

@@ -4,10 +4,10 @@
 
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
 #include "simulation/terrain/triangle_points.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/triangle_index.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/list_append.h"
 #include "simulation/search_methods.h"
@@ -74,12 +74,4 @@ void find_points_in_triangles(TrianglePoint* points, int count, TriangleCorners 
     }
     // Where the plain walk would have left the list.
     select_last_element(triangle_list);
-}
-
-bool point_in_any_triangle(int32_t x, int32_t y, TriangleCorners corners,
-                           TriangleMaterials materials) {
-    TrianglePoint point;
-    point.x = x, point.y = y;
-    find_points_in_triangles(&point, 1, corners, materials);
-    return point.inside;
 }

@@ -30,6 +30,3 @@ struct TrianglePoint {
 // counts; the others are left as they were.
 void find_points_in_triangles(TrianglePoint* points, int count, TriangleCorners corners,
                               TriangleMaterials materials);
-// One point: whether it lies inside a triangle that counts.
-bool point_in_any_triangle(int32_t x, int32_t y, TriangleCorners corners,
-                           TriangleMaterials materials);

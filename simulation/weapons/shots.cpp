@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/world.h"
-
 #include "geometry/geometry.h"
+
+#include "core/world.h"
 
 float finite_or_zero(float degrees) {
     return std::isfinite(degrees) ? degrees : 0.0f;

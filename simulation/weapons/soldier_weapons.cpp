@@ -4,11 +4,11 @@
 // and switch, readiness. The projectiles it adds fly in passes of their own.
 #include "platform/clock.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/sounds.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/soldiers/soldier_requests.h"
 #include "simulation/soldiers/soldier_steps.h"

@@ -13,6 +13,7 @@
 #include "platform/sprites.h"
 
 #include "core/editor_values.h"
+#include "core/images.h"
 #include "core/numeric.h"
 #include "core/piece_index.h"
 #include "core/texts.h"
@@ -377,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The grid the probes and bullets read is rebuilt only when the piece list
 // counts an edit: after each way the mouse and the editor's frames change the
-// pieces (the first drawing giving a piece its image's size, a piece taken
+// pieces (a piece given its image's size as it is added, a piece taken
 // and dragged across a cell of the grid, a deletion) it must hold the pieces
 // as they now are and answer as a build from scratch.
 TEST_F(MouseEditing, EveryPieceEditOfTheMouseReachesThePieceGrid) {
@@ -422,9 +423,10 @@ TEST_F(MouseEditing, EveryPieceEditOfTheMouseReachesThePieceGrid) {
                 << after << ": box " << k;
     };
     grid_is_fresh("the start");
+    take_image_size(sized);
     rest_at(game, 200, 340);
     ASSERT_EQ(sized.width, 120);
-    grid_is_fresh("the first drawing");
+    grid_is_fresh("the size of an added piece");
     hold_button(1);
     game.frame();
     drag_by(game, 9, 4);

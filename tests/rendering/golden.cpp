@@ -106,7 +106,8 @@ TerrainPieceRecord& add_piece(const char* set, int piece_id, float x, float y) {
     TerrainPieceRecord* p = add_element(terrain_piece_list);
     p->x = VIEW.world_x(x), p->y = VIEW.world_y(y);
     p->piece_id = float(piece_id);
-    return *p;  // the first drawing fills in the size
+    take_image_size(*p);  // as an added piece
+    return *p;
 }
 
 void GoldenFrame::SetUp() {

@@ -3,9 +3,9 @@
 // turned with the gun, the huey's tail rotor and the turret at the gun mount.
 #include <gtest/gtest.h>
 
-#include "core/world.h"
-
 #include "geometry/angles.h"
+
+#include "core/world.h"
 
 #include "tests/rendering/golden.h"
 

@@ -10,10 +10,10 @@
 #include <random>
 #include <vector>
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "rendering/visibility.h"
 

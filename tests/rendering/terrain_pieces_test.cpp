@@ -131,15 +131,25 @@ TEST_F(TerrainPieces, NoCoverInTheEditor) {
     EXPECT_EQ(Rgb{front_spot()}, Rgb{FRONT});
 }
 
-TEST_F(TerrainPieces, SizeIsFilledFromTheGroundImageEvenFarAway) {
+// The size a piece takes when it gets its images: only one stored as 0 x 0
+// takes its ground image's, and one without an image stays empty. The
+// drawing then changes none of them, in view or far away.
+TEST_F(TerrainPieces, OnlyAZeroByZeroPieceTakesItsGroundImageSize) {
     make_image(1007, 37, 23, GROUND);
+    make_image(1009, 37, 23, GROUND);
     TerrainPieceRecord& far = add_piece(-50000, 90000, 7, 0, 0);
     TerrainPieceRecord& missing = add_piece(-50000, 90000, 8, 0, 0);
-    frame();
-    EXPECT_EQ(far.width, 37);
-    EXPECT_EQ(far.height, 23);
-    EXPECT_EQ(missing.width, 0);
-    EXPECT_EQ(missing.height, 0);
+    TerrainPieceRecord& thin = add_piece(100, 500, 9, 0, 7);
+    for (TerrainPieceRecord* piece : {&far, &missing, &thin}) take_image_size(*piece);
+    for (const char* when : {"taken", "drawn"}) {
+        EXPECT_EQ(far.width, 37) << when;
+        EXPECT_EQ(far.height, 23) << when;
+        EXPECT_EQ(missing.width, 0) << when;
+        EXPECT_EQ(missing.height, 0) << when;
+        EXPECT_EQ(thin.width, 0) << when;
+        EXPECT_EQ(thin.height, 7) << when;
+        frame();
+    }
 }
 
 // Only a piece with neither side takes its image's size: one side of 0 is the

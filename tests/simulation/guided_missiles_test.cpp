@@ -14,10 +14,10 @@
 #include "platform/drawing.h"
 #include "platform/sprites.h"
 
+#include "geometry/geometry.h"
+
 #include "core/images.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/passes.h"
 #include "simulation/projectiles/missile_target.h"

@@ -10,10 +10,10 @@
 #include "platform/headless.h"
 #include "platform/sound.h"
 
+#include "geometry/geometry.h"
+
 #include "core/sounds.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/helicopters/helicopter_requests.h"
 #include "simulation/helicopters/helicopter_steps.h"

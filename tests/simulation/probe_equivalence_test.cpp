@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/search_methods.h"
 #include "simulation/soldiers/soldier_probes.h"

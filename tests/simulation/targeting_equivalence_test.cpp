@@ -17,9 +17,9 @@
 #include "platform/clock.h"
 #include "platform/workers.h"
 
-#include "core/world.h"
-
 #include "geometry/geometry.h"
+
+#include "core/world.h"
 
 #include "simulation/search_methods.h"
 #include "simulation/soldiers/soldier_steps.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/world.h"
-
 #include "geometry/geometry.h"
+
+#include "core/world.h"
 
 #include "tools/demo_map/demo_map.h"
 #include "tools/demo_map/places.h"

@@ -1,9 +1,9 @@
 #include "tools/worldgen/plain_sight.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 namespace worldgen {
 
