@@ -8,11 +8,11 @@
 
 #include "platform/workers.h"
 
+#include "geometry/geometry.h"
+
 #include "core/numeric.h"
 #include "core/sight_lines.h"
 #include "core/world.h"
-
-#include "geometry/geometry.h"
 
 #include "simulation/foresight.h"
 #include "simulation/targeting/soldier_grid.h"
