@@ -187,7 +187,9 @@ TEST(WorkersBattle, UnitsMovedUnderTheForesightMakeTheWorkersDiffer) {
     constexpr int FEW_FRAMES = 3;
     const Battle one = play(11, 1, FEW_FRAMES, move_team_2_after_drawing);
     ASSERT_EQ(one.hashes.size(), size_t(FEW_FRAMES));
-    for (int workers : {2, 8}) {
+    // With two threads the drawing keeps the only pool thread for itself, so
+    // the lines are worked out after the move and happen to agree.
+    for (int workers : {4, 8}) {
         const Battle many = play(11, workers, FEW_FRAMES, move_team_2_after_drawing);
         ASSERT_EQ(many.hashes.size(), one.hashes.size());
         EXPECT_NE(many.hashes[0], one.hashes[0]) << workers << " workers";
