@@ -148,10 +148,16 @@ int flips() {
     return display.flips;
 }
 
+// Eight screens: a battle frame's ground of a few thousand triangles stays
+// within it and keeps the renderer drawing beside the game, while a frame of
+// screen-covering pictures still reaches a look for a quit every few tenths
+// of a second.
+constexpr double DRAWN_SCREENS_HELD = 8;
+
 bool drawn_area_due(double pixels) {
     if (!display.renderer || display.back) return false;  // the headless one draws at once
     display.held_area += pixels;
-    if (display.held_area < 4.0 * display.width * display.height) return false;
+    if (display.held_area < DRAWN_SCREENS_HELD * display.width * display.height) return false;
     display.held_area = 0;
     return true;
 }

@@ -29,7 +29,7 @@ uint32_t target_format();
 int flips();
 
 // A renderer that draws later than it is asked (a GPU's, OpenGL's software
-// rasteriser) is made to draw what it holds whenever it holds about four
+// rasteriser) is made to draw what it holds whenever it holds about eight
 // screens' worth of pixels, so that the work of a long frame is done between
 // the looks for a quit and not all inside the flip. The area is the drawing's
 // rectangle on the screen, counted after it was handed over: true when the
