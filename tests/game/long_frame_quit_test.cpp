@@ -30,14 +30,8 @@
 
 namespace {
 
-// A background job of a script inherits SIGINT ignored, and the game leaves
-// it so; these tests are about a game that listens.
-class SigintListened : public ::testing::Environment {
-  public:
-    void SetUp() override { std::signal(SIGINT, SIG_DFL); }
-};
-::testing::Environment* const sigint_listened =
-    ::testing::AddGlobalTestEnvironment(new SigintListened);
+// SIGINT is listened for by the environment of quit_test.cpp, which this
+// program links too.
 
 struct Request {
     const char* name;
